@@ -1,0 +1,18 @@
+# Every outside library comes from a Debian package that scripts/setup installs.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(OpenSSL 3 REQUIRED)
+find_package(CURL REQUIRED)
+# libzip: its CMake package names tools Debian ships apart, so pkg-config it is.
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+find_package(SQLite3 REQUIRED)
+find_package(ICU REQUIRED COMPONENTS uc i18n)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+
+if(HOTEL_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(HOTEL_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

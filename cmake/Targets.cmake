@@ -1,0 +1,68 @@
+# Compile flags shared by every target of the project.
+function(hotel_apply_flags target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  if(HOTEL_SANITIZE)
+    target_compile_options(${target} PRIVATE -O1 -fsanitize=address,undefined -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+  if(HOTEL_TSAN)
+    target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=thread)
+  endif()
+endfunction()
+
+# One static library per folder of src/: every .cpp below the folder, except
+# the folders named in EXCLUDE, which form libraries of their own.
+function(hotel_library name)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(ex ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${ex}/")
+  endforeach()
+  if(NOT sources)
+    # A folder without code yet still links like a library.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  hotel_apply_flags(${name})
+endfunction()
+
+# One test executable per folder of tests/, registered with CTest through
+# gtest_discover_tests so that every test case is its own CTest entry.
+function(hotel_test name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} hotel_testsupport GTest::gtest GTest::gmock)
+  hotel_apply_flags(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
+                       "HOTEL_SOURCE_DIR=${PROJECT_SOURCE_DIR};HOTEL_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endfunction()
+
+# Every header of src/ compiles on its own: one generated source per header.
+function(hotel_header_check)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/*.h)
+  list(FILTER headers EXCLUDE REGEX "^platform/sdl/")
+  set(sources)
+  foreach(h ${headers})
+    string(MAKE_C_IDENTIFIER ${h} id)
+    set(out ${PROJECT_BINARY_DIR}/header_check/${id}.cpp)
+    if(NOT EXISTS ${out})
+      file(WRITE ${out} "#include \"${h}\"\n")
+    endif()
+    list(APPEND sources ${out})
+  endforeach()
+  add_library(header_check OBJECT ${sources})
+  target_link_libraries(header_check PRIVATE hotel_game)
+  target_include_directories(header_check PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
+endfunction()

@@ -1,0 +1,97 @@
+#include "platform/core/log.h"
+
+#include <atomic>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+std::atomic<bool> gConsoleEnabled{true};
+std::atomic<int> gNextToken{1};
+std::atomic<int> gSilencers{0};
+}  // namespace
+
+std::mutex& Log::Mutex() {
+  static std::mutex m;
+  return m;
+}
+
+std::vector<Log::Entry>& Log::Sinks() {
+  static std::vector<Entry> sinks;
+  return sinks;
+}
+
+void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
+void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+
+void Log::Write(LogLevel level, std::string_view message) {
+  std::vector<Entry> sinks;
+  {
+    std::lock_guard<std::mutex> lock(Mutex());
+    sinks = Sinks();
+  }
+  if (gConsoleEnabled.load() && gSilencers.load() == 0) {
+    std::FILE* out = level == LogLevel::Info ? stdout : stderr;
+    const char* tag = level == LogLevel::Info ? "" : (level == LogLevel::Warning ? "warning: " : "error: ");
+    std::fprintf(out, "%s%.*s\n", tag, static_cast<int>(message.size()), message.data());
+    std::fflush(out);
+  }
+  for (const Entry& e : sinks) e.sink(level, message);
+}
+
+int Log::AddSink(Sink sink) {
+  std::lock_guard<std::mutex> lock(Mutex());
+  int token = gNextToken++;
+  Sinks().push_back({token, std::move(sink)});
+  return token;
+}
+
+void Log::RemoveSink(int token) {
+  std::lock_guard<std::mutex> lock(Mutex());
+  auto& sinks = Sinks();
+  std::erase_if(sinks, [token](const Entry& e) { return e.token == token; });
+}
+
+void Log::SetConsoleEnabled(bool enabled) { gConsoleEnabled = enabled; }
+
+LogCapture::LogCapture(bool silenceConsole) : silenced_(silenceConsole) {
+  if (silenced_) ++gSilencers;
+  token_ = Log::AddSink([this](LogLevel level, std::string_view text) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    lines_.push_back({level, std::string(text)});
+  });
+}
+
+LogCapture::~LogCapture() {
+  Log::RemoveSink(token_);
+  if (silenced_) --gSilencers;
+}
+
+std::vector<LogCapture::Line> LogCapture::Lines() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return lines_;
+}
+
+std::vector<std::string> LogCapture::Texts(LogLevel level) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::vector<std::string> out;
+  for (const Line& l : lines_)
+    if (l.level == level) out.push_back(l.text);
+  return out;
+}
+
+int LogCapture::Count(std::string_view fragment) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  int n = 0;
+  for (const Line& l : lines_)
+    if (l.text.find(fragment) != std::string::npos) ++n;
+  return n;
+}
+
+void LogCapture::Clear() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  lines_.clear();
+}
+
+}  // namespace engine

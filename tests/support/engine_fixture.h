@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/core/log.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/headless_driver.h"
+
+namespace testing_support {
+
+// A fresh headless engine per test, on a virtual clock, with the log captured.
+class EngineTest : public ::testing::Test {
+ protected:
+  EngineTest() : driver_(std::make_unique<engine::HeadlessDriver>()) {}
+  // The engine goes first, while the test's own members still exist: its
+  // components may use them while they are torn down.
+  void TearDown() override { driver_.reset(); }
+
+  engine::HeadlessDriver& driver() { return *driver_; }
+  // Ends the engine early (tests of what happens at shutdown).
+  void ShutDown() { driver_.reset(); }
+  engine::Engine& eng() { return driver_->engine(); }
+  engine::LogCapture& log() { return log_; }
+
+  void Step(double seconds = -1) { driver_->Step(seconds); }
+  void RunFor(double seconds) { driver_->RunFor(seconds); }
+  void RunFrames(int n) { driver_->RunFrames(n); }
+
+ private:
+  engine::LogCapture log_;
+  std::unique_ptr<engine::HeadlessDriver> driver_;
+};
+
+}  // namespace testing_support
