@@ -135,6 +135,7 @@ TEST(JsonRead, ErrorsAndTheNullText) {
       R"({"count":"5"})",         // text into int
       R"({"rate":"0.5"})",        // text into float
       R"({"count":3000000000})",  // out of range
+      R"({"rate":1e500})",        // beyond double range
       R"({"on":2})",
       R"({"countShowRate":{}})",
       R"({"inner":[1]})",
