@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -175,6 +176,27 @@ TEST_F(TableLoadingTest, OtherDownloadedFilesAreIgnored) {
   WriteDownloadedRaw("notes.txt", "");
   TableManager::Instance()->LoadConfig();
   EXPECT_EQ(CountFromDownloaded(), 21);
+}
+
+// The built-in set is part of the program: a table that cannot be read
+// stops the load with an error naming it, and what loaded before stays.
+TEST_F(TableLoadingTest, ABrokenBuiltInTableStopsTheLoad) {
+  testing_support::TempDir resources;
+  std::filesystem::copy(engine::Paths::ResourcesPath(), resources.path(), std::filesystem::copy_options::recursive);
+  std::filesystem::remove(resources.path() / "game_config" / "table_global.json");
+  const std::filesystem::path saved = engine::Paths::ResourcesPath();
+  engine::Paths::SetResourcesPath(resources.path());
+  TableManager* m = TableManager::Instance();
+  try {
+    m->LoadLocalConfig();
+    ADD_FAILURE() << "no error";
+  } catch (const TableLoadError& e) {
+    EXPECT_EQ(std::string(e.what()), "table_global.json: TableConfigError: file LOCAL config cannot be NULL");
+  }
+  engine::Paths::SetResourcesPath(saved);
+  EXPECT_NE(m->tableBooster, nullptr);
+  EXPECT_EQ(m->tableGlobal, nullptr);
+  EXPECT_EQ(m->tableMap, nullptr);
 }
 
 }  // namespace
