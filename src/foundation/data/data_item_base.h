@@ -19,8 +19,6 @@ class DataItemBase {
   using FloatValues = json::OrderedMap<std::string, float>;
   using StringValues = json::OrderedMap<std::string, std::string>;
 
-  explicit DataItemBase(std::string key) : storageKey_(std::move(key)) {}
-  DataItemBase() = default;
   virtual ~DataItemBase() = default;
 
   virtual const std::string& storageKey() const { return storageKey_; }
@@ -65,6 +63,10 @@ class DataItemBase {
   virtual std::string ObjectValueToJson() { return "{}"; }
 
  protected:
+  // Only the concrete items are made; neither constructor touches the store.
+  explicit DataItemBase(std::string key) : storageKey_(std::move(key)) {}
+  DataItemBase() = default;
+
   IntValues& Ints();
   FloatValues& Floats();
   StringValues& Strings();

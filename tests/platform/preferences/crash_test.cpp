@@ -59,12 +59,6 @@ void Apply(Model& model, const Op& op) {
     model.erase(op.key);
 }
 
-Model ModelAfter(int64_t ops) {
-  Model m;
-  for (int64_t j = 0; j < ops; ++j) Apply(m, OpAt(j));
-  return m;
-}
-
 bool Holds(const engine::PreferenceStore& store, const Model& model) {
   for (int i = 0; i < kKeys; ++i) {
     std::string key = "k" + std::to_string(i);
@@ -106,6 +100,7 @@ TEST(SqlitePreferenceStoreCrash, AKilledWriterLosesNothingThatReturned) {
   std::mt19937 random(std::random_device{}());
   std::uniform_int_distribution<int> killAfterMicros(0, 30000);
   int64_t done = 0;  // writes known to be in the store
+  Model known;       // the store's content after them
   int killedBeforeAnyWrite = 0;
   const int rounds = Rounds();
 
@@ -149,12 +144,19 @@ TEST(SqlitePreferenceStoreCrash, AKilledWriterLosesNothingThatReturned) {
     auto store = engine::SqlitePreferenceStore::Open(dir.path());
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
     // The write in flight at the kill may or may not have been kept.
-    if (Holds(*store, ModelAfter(acked + 1)))
+    Model returned = known;
+    for (int64_t j = done; j < acked; ++j) Apply(returned, OpAt(j));
+    Model inFlight = returned;
+    Apply(inFlight, OpAt(acked));
+    if (Holds(*store, inFlight)) {
       done = acked + 1;
-    else if (Holds(*store, ModelAfter(acked)))
+      known = std::move(inFlight);
+    } else if (Holds(*store, returned)) {
       done = acked;
-    else
+      known = std::move(returned);
+    } else {
       FAIL() << "the store lost a write that had returned (" << acked << " returned)";
+    }
   }
   for (const auto& e : fs::directory_iterator(dir.path()))
     EXPECT_EQ(e.path().filename().string().find(".damaged-"), std::string::npos) << e.path();
