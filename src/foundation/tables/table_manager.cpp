@@ -3,14 +3,16 @@
 #include <exception>
 #include <typeinfo>
 
+#include "foundation/data/data_manager.h"
+#include "foundation/tables/current_table_global.h"
 #include "foundation/utils/log_manager.h"
 #include "platform/core/type_name.h"
 
 namespace {
 
 // The installed version of the configuration set: the int "game_config" of
-// the download item, 0 when absent.
-int InstalledConfigVersion() { return 0; }
+// the download item, 0 when absent (reading stores nothing).
+int InstalledConfigVersion() { return DataManager::Get()->download.GetInt("game_config"); }
 
 // Runs one table reader and stores its table; a failure names the file.
 template <class T>
@@ -23,6 +25,15 @@ void LoadTable(std::shared_ptr<T>& field, TableSource source) {
 }
 
 }  // namespace
+
+void TableManager::Awake() {
+  SingletonPersistent<TableManager>::Awake();
+  // Readers of the global rules see this manager's table once it has loaded.
+  SetTableGlobalSource([] {
+    const TableManager* manager = Current();
+    return manager ? manager->tableGlobal.get() : nullptr;
+  });
+}
 
 void TableManager::Init() {
   if (InstalledConfigVersion() > BUILT_IN_VERSION) {

@@ -78,6 +78,9 @@ class TableManager : public SingletonPersistent<TableManager> {
   // The manager when it exists; never creates it.
   static TableManager* Current() { return instance.get(); }
 
+ protected:
+  void Awake() override;
+
  private:
   void Load(TableSource source);
 };

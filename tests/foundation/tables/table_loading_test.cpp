@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "foundation/data/data_manager.h"
 #include "foundation/hotels/hotel_data_manager.h"
+#include "foundation/tables/current_table_global.h"
 #include "foundation/tables/table_manager.h"
 #include "foundation/tables/tables_fixture.h"
 #include "map/achievements/achievement_manager.h"
@@ -127,6 +130,64 @@ TEST_F(TableLoadingTest, SharedAchievementRowsFollowReordering) {
   ASSERT_GE(database.size(), 2u);
   std::swap(database.front(), database.back());
   EXPECT_EQ(m->tableAchievement->configs->front().id, database.front().id);
+}
+
+// The installed version decides the set; 10004000 is the built-in one.
+TEST_F(TableLoadingTest, InitTakesTheDownloadedSetOnlyAboveTheBuiltInVersion) {
+  struct Case {
+    std::optional<int> version;  // nothing: never installed
+    int fromDownloaded;
+  };
+  const Case cases[] = {{std::nullopt, 0}, {0, 0}, {10003999, 0}, {10004000, 0}, {10004001, 21}, {10009000, 21}};
+  WriteDownloadedSet();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version ? std::to_string(*c.version) : "absent");
+    if (c.version) DataManager::Get()->download.SetInt("game_config", *c.version);
+    log().Clear();
+    TableManager::Instance()->Init();
+    EXPECT_EQ(CountFromDownloaded(), c.fromDownloaded);
+    ExpectHandOverFromManager();
+    EXPECT_TRUE(log().Errors().empty());
+    EXPECT_EQ(CurrentTableGlobal().heartMax, TableManager::Instance()->tableGlobal->heartMax);
+  }
+}
+
+// One bad downloaded file sends all 21 tables, and the hand-over lists, back
+// to the built-in set, with one log line.
+TEST_F(TableLoadingTest, InitFallsBackWholeToTheBuiltInSet) {
+  struct Case {
+    const char* name;
+    const char* file;
+    std::function<void(TableLoadingTest&)> damage;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"last file missing", "table_event_tracking.json",
+       [](TableLoadingTest& t) { t.RemoveDownloaded("table_event_tracking.json"); },
+       "file REMOTE config cannot be NULL"},
+      {"first file deciphers to nothing", "table_bundle_ui.json",
+       [](TableLoadingTest& t) { t.WriteDownloaded("table_bundle_ui.json", ""); }, "file REMOTE config cannot be NULL"},
+      {"not cipher text", "table_map.json", [](TableLoadingTest& t) { t.WriteDownloadedRaw("table_map.json", "[]"); },
+       "EncryptError"},
+      {"not JSON", "table_achievement.json",
+       [](TableLoadingTest& t) { t.WriteDownloaded("table_achievement.json", "[{"); }, "JsonError"},
+  };
+  DataManager::Get()->download.SetInt("game_config", 10004001);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteDownloadedSet();
+    c.damage(*this);
+    log().Clear();
+    TableManager::Instance()->Init();
+    EXPECT_EQ(CountFromDownloaded(), 0);
+    ExpectHandOverFromManager();
+    EXPECT_NE(*AudioManager::Instance()->list_music, std::vector<std::string>{"dl_music"});
+    const auto errors = log().Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("msg : TableLoadError: " + std::string(c.file) + ": ", 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find(c.cause), std::string::npos) << errors[0];
+    EXPECT_EQ(DataManager::Get()->download.GetInt("game_config"), 10004001) << "the next start tries again";
+  }
 }
 
 // Damaged downloaded copies: the reader fails and its error names the file.
