@@ -6,7 +6,6 @@
 #include <typeinfo>
 
 #include "foundation/json/json_utils.h"
-#include "foundation/tables/table_manager.h"
 #include "foundation/utils/log_manager.h"
 #include "platform/core/type_name.h"
 #include "platform/remote_config/remote_config_values.h"
@@ -47,5 +46,5 @@ void TableAds::TryParseAdsConfig() {
     return;
   }
   if (!parsed) return;
-  TableManager::Instance()->tableAds->adsConfig = std::move(*parsed);
+  adsConfig = std::move(*parsed);
 }

@@ -11,9 +11,9 @@ class TableAds {
 
   AdsConfig adsConfig;
 
-  // Reads the remote ad configuration into the manager's `tableAds`. An
-  // absent, empty or "null" text keeps the current record; a text that does
-  // not parse logs two lines and keeps it; anything else replaces it whole,
-  // keys the text leaves out taking the built-in defaults.
-  static void TryParseAdsConfig();
+  // Reads the remote ad configuration into `adsConfig`. An absent, empty or
+  // "null" text keeps the current record; a text that does not parse logs
+  // two lines and keeps it; anything else replaces it whole, keys the text
+  // leaves out taking the built-in defaults.
+  void TryParseAdsConfig();
 };

@@ -50,7 +50,7 @@ class TableBase {
   template <class T, class Rows>
   static std::shared_ptr<T> ReadArrayTable(std::string_view fileName, TableSource source, Rows T::*rows) {
     const json::Value j = ReadConfig(fileName, source);
-    if (!j.is_array()) throw json::JsonError(std::string(fileName) + ": the table is not a JSON array");
+    if (!j.is_array()) throw json::JsonError("the table is not a JSON array");
     auto table = std::make_shared<T>();
     Rows parsed{};
     json::ReadInto(j, parsed);

@@ -62,7 +62,7 @@ class TableManager : public SingletonPersistent<TableManager> {
   std::shared_ptr<TableStarterPackConfig> tableStarterPackConfig;
   std::shared_ptr<TableEasterDay> tableEasterDay;
   std::shared_ptr<TableEventTracking> tableEventTracking;
-  std::shared_ptr<TableAds> tableAds = std::make_shared<TableAds>();
+  TableAds tableAds;
 
   // Loads all 21 tables: the downloaded set when the installed "game_config"
   // version is above BUILT_IN_VERSION, else the built-in set. Any failure of

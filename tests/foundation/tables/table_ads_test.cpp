@@ -21,7 +21,7 @@ class TableAdsTest : public testing_support::EngineTest {
     services::SetRemoteConfigValues(remote_);
   }
   void SetRemoteText(const std::string& text) { remote_->values[TableAds::REMOTE_KEY] = text; }
-  AdsConfig& Current() { return TableManager::Instance()->tableAds->adsConfig; }
+  AdsConfig& Current() { return TableManager::Instance()->tableAds.adsConfig; }
 
   std::shared_ptr<services::FakeRemoteConfigValues> remote_;
 };
@@ -61,7 +61,7 @@ TEST_F(TableAdsTest, AbsentEmptyNullOrMalformedKeepsTheCurrentConfiguration) {
     remote_->values.clear();
     if (c.text) SetRemoteText(c.text);
     log().Clear();
-    TableAds::TryParseAdsConfig();
+    TableManager::Instance()->tableAds.TryParseAdsConfig();
     EXPECT_EQ(Current().mediation_type, 5);
     const auto errors = log().Errors();
     ASSERT_EQ(static_cast<int>(errors.size()), c.errorLines);
@@ -76,7 +76,7 @@ TEST_F(TableAdsTest, AbsentEmptyNullOrMalformedKeepsTheCurrentConfiguration) {
 TEST_F(TableAdsTest, WithoutARemoteSourceNothingChanges) {
   services::SetRemoteConfigValues(nullptr);
   Current().mediation_type = 5;
-  TableAds::TryParseAdsConfig();
+  TableManager::Instance()->tableAds.TryParseAdsConfig();
   EXPECT_EQ(Current().mediation_type, 5);
   EXPECT_TRUE(log().Errors().empty());
 }
@@ -87,13 +87,13 @@ TEST_F(TableAdsTest, AUsableTextReplacesTheWholeRecord) {
   Current().InterstitialCondition.min_level = 9;
   Current().InterstitialCall["Pause"].can_show = true;
   SetRemoteText(R"({"mediation_type": 3})");
-  TableAds::TryParseAdsConfig();
+  TableManager::Instance()->tableAds.TryParseAdsConfig();
   AdsConfig expected;
   expected.mediation_type = 3;
   EXPECT_EQ(json::ToText(Current()), json::ToText(expected));
 
   SetRemoteText(R"({"InterstitialCondition": {"min_seconds": 30}, "InterstitialCall": {"Pause": {"can_show": true}}})");
-  TableAds::TryParseAdsConfig();
+  TableManager::Instance()->tableAds.TryParseAdsConfig();
   const AdsConfig& c = Current();
   EXPECT_EQ(c.mediation_type, 1);
   EXPECT_EQ(c.InterstitialCondition.min_seconds, 30);
@@ -108,8 +108,9 @@ TEST_F(TableAdsTest, AUsableTextReplacesTheWholeRecord) {
 
 TEST_F(TableAdsTest, AConfigurationParsedBeforeTheTablesLoadSurvivesTheLoad) {
   SetRemoteText(R"({"mediation_type": 3})");
-  TableAds::TryParseAdsConfig();
-  TableManager::Instance()->LoadLocalConfig();
+  TableManager::Instance()->tableAds.TryParseAdsConfig();
+  TableManager::Instance()->Init();
+  EXPECT_NE(TableManager::Instance()->tableGlobal, nullptr);
   EXPECT_EQ(Current().mediation_type, 3);
 }
 
@@ -121,7 +122,7 @@ TEST_F(TableAdsTest, TheSampleRemoteTextParses) {
   std::ostringstream text;
   text << in.rdbuf();
   SetRemoteText(text.str());
-  TableAds::TryParseAdsConfig();
+  TableManager::Instance()->tableAds.TryParseAdsConfig();
   EXPECT_TRUE(log().Errors().empty());
   const AdsConfig& c = Current();
   EXPECT_EQ(c.InterstitialCondition.min_level, 5);

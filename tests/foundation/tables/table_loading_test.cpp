@@ -100,8 +100,7 @@ class TableLoadingTest : public TablesTest {
 
 TEST_F(TableLoadingTest, AtCreationOnlyTheAdAndTutorialTablesExist) {
   TableManager* m = TableManager::Instance();
-  ASSERT_NE(m->tableAds, nullptr);
-  EXPECT_EQ(m->tableAds->adsConfig.mediation_type, 1);
+  EXPECT_EQ(m->tableAds.adsConfig.mediation_type, 1);
   ASSERT_NE(m->tableTutorialMap, nullptr);
   EXPECT_TRUE(m->tableTutorialMap->configs.empty());
   EXPECT_EQ(m->tableGlobal, nullptr);
