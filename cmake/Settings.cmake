@@ -2,6 +2,24 @@
 # so that no secret or address is a literal in the logic.
 set(HOTEL_CONTENT_VERSION 10004000 CACHE STRING "Version of the content built into the program")
 
+# The configuration-file cipher: the same password and salt for the game and
+# for the tool that enciphers its data files.
+set(HOTEL_CIPHER_PASSWORD "plumtree74sky" CACHE STRING "Default password of the configuration-file cipher")
+set(HOTEL_CIPHER_SALT "5A3C91E72BD468F0" CACHE STRING "Key-derivation salt of the cipher: 8 bytes as 16 hex digits")
+
+if(HOTEL_CIPHER_PASSWORD STREQUAL "")
+  message(FATAL_ERROR "HOTEL_CIPHER_PASSWORD must not be empty")
+endif()
+string(LENGTH "${HOTEL_CIPHER_SALT}" _salt_length)
+if(NOT HOTEL_CIPHER_SALT MATCHES "^[0-9A-Fa-f]+$" OR NOT _salt_length EQUAL 16)
+  message(FATAL_ERROR "HOTEL_CIPHER_SALT must be 16 hexadecimal digits (8 bytes), not '${HOTEL_CIPHER_SALT}'")
+endif()
+# The header spells the password as a C++ literal and the salt as a byte list.
+string(REPLACE "\\" "\\\\" HOTEL_CIPHER_PASSWORD_LITERAL "${HOTEL_CIPHER_PASSWORD}")
+string(REPLACE "\"" "\\\"" HOTEL_CIPHER_PASSWORD_LITERAL "${HOTEL_CIPHER_PASSWORD_LITERAL}")
+string(REGEX REPLACE "([0-9A-Fa-f][0-9A-Fa-f])" "0x\\1, " HOTEL_CIPHER_SALT_BYTES "${HOTEL_CIPHER_SALT}")
+string(REGEX REPLACE ", $" "" HOTEL_CIPHER_SALT_BYTES "${HOTEL_CIPHER_SALT_BYTES}")
+
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/generated/build)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/build_settings.h.in
                ${PROJECT_BINARY_DIR}/generated/build/build_settings.h @ONLY)

@@ -120,8 +120,10 @@ I ReadInteger(const Value& j, const std::string& path) {
   }
   if (j.is_number_float()) {
     double d = j.get<double>();
+    // The upper bound is 2^digits itself: the maximum of a 64-bit type has no
+    // double and would round up to it.
     if (!std::isfinite(d) || d != std::trunc(d) || d < static_cast<double>(std::numeric_limits<I>::min()) ||
-        d > static_cast<double>(std::numeric_limits<I>::max()))
+        d >= std::ldexp(1.0, std::numeric_limits<I>::digits))
       ConversionError(j, "integer", path);
     return static_cast<I>(d);
   }

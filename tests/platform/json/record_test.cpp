@@ -57,6 +57,15 @@ struct Derived : Sample {
   JSON_FIELDS_END
 };
 
+struct Wide {
+  int64_t big = 0;
+  uint8_t small = 0;
+  JSON_FIELDS_BEGIN(Wide)
+  JSON_FIELD(big)
+  JSON_FIELD(small)
+  JSON_FIELDS_END
+};
+
 Sample Read(const char* text) { return *json::FromText<Sample>(text); }
 
 TEST(JsonRead, Rules) {
@@ -135,12 +144,17 @@ TEST(JsonRead, ErrorsAndTheNullText) {
       R"({"count":"5"})",         // text into int
       R"({"rate":"0.5"})",        // text into float
       R"({"count":3000000000})",  // out of range
+      R"({"rate":1e500})",        // beyond double range
       R"({"on":2})",
       R"({"countShowRate":{}})",
       R"({"inner":[1]})",
       R"([1,2])",
   };
   for (const char* text : bad) EXPECT_THROW(json::FromText<Sample>(text), json::JsonError) << text;
+  // Whole numbers written as floats convert up to each type's own limit.
+  EXPECT_EQ(json::FromText<Wide>(R"({"big":-9.223372036854775808e18,"small":255.0})")->big, INT64_MIN);
+  for (const char* text : {R"({"big":9.223372036854775808e18})", R"({"small":256.0})", R"({"small":-1.0})"})
+    EXPECT_THROW(json::FromText<Wide>(text), json::JsonError) << text;
   try {
     json::FromText<Sample>(R"({"inner":{"level":"high"}})");
   } catch (const json::JsonError& e) {
