@@ -34,6 +34,8 @@ set(HOTEL_ATTRIBUTION_EVENT_MEDIATION_REWARDED "irrwd1" CACHE STRING "Attributio
 set(HOTEL_ATTRIBUTION_EVENT_MEDIATION_REWARDED_DONE "irrwd2" CACHE STRING "Attribution event token")
 set(HOTEL_PUSH_APP_ID "00000000-0000-4000-8000-000000000000" CACHE STRING "Push service application id (UUID)")
 set(HOTEL_PUSH_SENDER_ID "000000000000" CACHE STRING "Push transport sender project number (12 digits)")
+set(HOTEL_API_URL "https://game-server.invalid/apix" CACHE STRING "Game server base address (path /apix)")
+set(HOTEL_API_SOCKET_URL "https://game-server.invalid:443/socket.io/" CACHE STRING "Socket server address")
 set(HOTEL_SOCIAL_GRAPH_HOST "https://graph.social.invalid" CACHE STRING "Graph host of the social-login provider")
 
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/generated/build)
