@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <thread>
 #include <vector>
 
@@ -37,6 +38,8 @@ struct Row {
   std::optional<double> adsAt;  // when the ad layer starts; nothing: never
   int dependencyChecks;         // set-up attempts made by the start
 };
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
 class FirebaseStartTest : public FirebaseTest, public ::testing::WithParamInterface<Row> {};
 
