@@ -126,7 +126,7 @@ void FirebaseController::InitializeFirebase() {
   state_->firebaseIniting.store(true, kRelease);
   try {
     service->CheckDependencies([attempt](services::DependencyStatus status) { SetUpComplete(attempt, status); });
-  } catch (const std::exception& ex) {
+  } catch (...) {
     // Start-up goes on as after a completed fetch.
     state_->firebaseIniting.store(false, kRelease);
     attempt.fetch->isFetchedData.store(true, kRelease);
@@ -144,7 +144,7 @@ void FirebaseController::TrackEvent(const std::string& eventName, AnalyticsParam
     list.reserve(parameters.size());
     for (const auto& [name, value] : parameters) list.push_back({name, value.ToParameter()});
     services::Analytics()->LogEvent(eventName, list);
-  } catch (const std::exception&) {
+  } catch (...) {
     // The game never sees an analytics failure.
   }
 }
@@ -156,7 +156,7 @@ void FirebaseController::TrackEvent(const std::string& eventName) {
       if (!ready()) return;
     }
     services::Analytics()->LogEvent(eventName);
-  } catch (const std::exception&) {
+  } catch (...) {
   }
 }
 
@@ -167,14 +167,14 @@ void FirebaseController::SetUserProperty(const std::string& name, const std::str
       if (!ready()) return;
     }
     services::Analytics()->SetUserProperty(name, value);
-  } catch (const std::exception&) {
+  } catch (...) {
   }
 }
 
 std::string FirebaseController::GetRemoteConfigValue(const std::string& key) {
   try {
     return services::Analytics()->GetValue(key);
-  } catch (const std::exception&) {
+  } catch (...) {
     return "";
   }
 }
@@ -233,6 +233,6 @@ void FirebaseController::OnApplicationQuit() {
   if (!app) return;
   try {
     services::Analytics()->ReleaseApp(app);
-  } catch (const std::exception&) {
+  } catch (...) {
   }
 }

@@ -68,7 +68,9 @@ TEST_P(FirebaseStartTest, Timeline) {
   EXPECT_NEAR(*checkAt, row.checkAt, 0.05) << "content check";
   EXPECT_EQ(contentChecks(), 1) << "the content check runs once per run";
   EXPECT_EQ(adsAt.has_value(), row.adsAt.has_value()) << "ad start";
-  if (adsAt && row.adsAt) EXPECT_NEAR(*adsAt, *row.adsAt, 0.05) << "ad start";
+  if (adsAt && row.adsAt) {
+    EXPECT_NEAR(*adsAt, *row.adsAt, 0.05) << "ad start";
+  }
   EXPECT_EQ(analytics().dependencyChecks(), row.dependencyChecks);
   EXPECT_TRUE(facade()->isCallDownloadData);
 }

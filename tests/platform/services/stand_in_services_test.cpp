@@ -10,13 +10,21 @@ namespace {
 
 class StandInServicesTest : public testing_support::EngineTest {};
 
+services::LocalNotification Note(int id, double delay, const char* message) {
+  services::LocalNotification n;
+  n.id = id;
+  n.delaySeconds = delay;
+  n.message = message;
+  return n;
+}
+
 TEST_F(StandInServicesTest, TheScheduleKeepsOneNotificationPerIdDueFromTheLastCall) {
   services::LocalNotificationSchedule schedule;
-  schedule.Schedule({1000, 60, "t", "first"});
+  schedule.Schedule(Note(1000, 60, "first"));
   RunFor(10);
   engine::DateTime now = engine::DeviceClock::UtcNow();
-  schedule.Schedule({1000, 3600, "t", "second"});
-  schedule.Schedule({3000, 5, "t", "daily"});
+  schedule.Schedule(Note(1000, 3600, "second"));
+  schedule.Schedule(Note(3000, 5, "daily"));
   auto pending = schedule.Pending();
   ASSERT_EQ(pending.size(), 2u);
   EXPECT_EQ(pending[1000].notification.message, "second");
