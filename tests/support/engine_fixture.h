@@ -7,15 +7,20 @@
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/headless_driver.h"
+#include "platform/preferences/memory_preference_store.h"
+#include "platform/preferences/preferences.h"
 #include "platform/services/fake_services.h"
 
 namespace testing_support {
 
 // A fresh headless engine per test, on a virtual clock, with the log captured
-// and fresh in-process fakes as the outside services.
+// an empty preference store in memory and fresh in-process fakes as the
+// outside services.
 class EngineTest : public ::testing::Test {
  protected:
-  EngineTest() : driver_(std::make_unique<engine::HeadlessDriver>()), fakes_(services::InstallFakeServices()) {}
+  EngineTest() : driver_(std::make_unique<engine::HeadlessDriver>()), fakes_(services::InstallFakeServices()) {
+    engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
+  }
   // The engine goes first, while the test's own members still exist: its
   // components may use them while they are torn down.
   void TearDown() override { driver_.reset(); }

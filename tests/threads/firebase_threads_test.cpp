@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "foundation/data/preferences_manager.h"
+#include "foundation/data/data_manager.h"
 #include "online/analytics/firebase_controller.h"
 #include "platform/services/analytics/desktop_analytics_service.h"
 #include "platform/services/services.h"
@@ -49,7 +49,7 @@ class FirebaseThreadsTest : public testing_support::EngineTest {
 };
 
 TEST_F(FirebaseThreadsTest, StartUpWithAWorkerThreadReachesAdsContentCheckAndTheEventsLog) {
-  PreferencesManager::SetString("hot_1_i", R"({"lvl":2})");
+  DataManager::Get()->GetDataHotel(1)->SetLevel(2);
   FirebaseController* facade = FirebaseController::Instance();
   ASSERT_TRUE(FramesUntil([] { return MediationType() == 3; }));
   ASSERT_TRUE(FramesUntil([] { return DownloadData::Instance()->checkCalls == 1; }));
@@ -76,7 +76,7 @@ TEST_F(FirebaseThreadsTest, CallsEveryFrameWhileTheSetUpCompletesStartOneAttempt
 }
 
 TEST_F(FirebaseThreadsTest, CompletionsThatOutliveTheEngineTouchOnlyTheirSharedState) {
-  PreferencesManager::SetString("hot_1_i", R"({"lvl":2})");
+  DataManager::Get()->GetDataHotel(1)->SetLevel(2);
   FirebaseController::Instance();
   Step();  // Start: the dependency check runs on the worker
   ShutDown();

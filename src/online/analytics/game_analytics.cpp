@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "foundation/data/data_manager.h"
 #include "foundation/data/preferences_manager.h"
 #include "foundation/utils/debug_utils.h"
 #include "foundation/utils/game_utils_misc.h"
 #include "level/game_play_manager.h"
 #include "online/analytics/adjust_controller.h"
 #include "online/analytics/firebase_controller.h"
-#include "online/analytics/money_spent.h"
 #include "platform/json/writer.h"
 
 namespace GameAnalytics {
@@ -107,7 +107,7 @@ std::string GetLevelFormatNew() {
 std::string GetTrackingLocation() { return GameUtils::InSceneGamePlay() ? "GamePlay" : "Map"; }
 
 std::string GetUserType() {
-  float spent = TotalMoneySpent();
+  float spent = DataManager::Get()->currency.TotalMoneySpent();
   if (spent > 0) return "Pur" + std::to_string(static_cast<long long>(std::trunc(spent)));
   return "Free";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/data/data_manager.h"
 #include "foundation/data/preferences_manager.h"
 #include "online/analytics/firebase_controller.h"
 #include "screens/download/download_data.h"
@@ -9,7 +10,7 @@
 // An engine test with the analytics facade's neighbours at hand.
 class FirebaseTest : public testing_support::EngineTest {
  protected:
-  static void MarkPlayedBefore() { PreferencesManager::SetString("hot_1_i", R"({"lvl":3})"); }
+  static void MarkPlayedBefore() { DataManager::Get()->GetDataHotel(1)->SetLevel(3); }
   services::FakeAnalyticsService& analytics() { return *fakes().analytics; }
   FirebaseController* facade() { return FirebaseController::Instance(); }
   int contentChecks() { return DownloadData::Instance()->checkCalls; }

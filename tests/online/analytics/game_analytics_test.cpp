@@ -173,16 +173,14 @@ TEST_F(GameAnalyticsTest, TheMappingRunsEvenWhileTheServiceDropsTheEvent) {
 }
 
 TEST_F(GameAnalyticsTest, UserTypeFollowsTheMoneySpent) {
+  EXPECT_EQ(GameAnalytics::GetUserType(), "Free");  // nothing spent yet
   struct Case {
-    const char* stored;
+    float spent;
     const char* type;
-  } cases[] = {{nullptr, "Free"},
-               {R"({"total_money_s":0})", "Free"},
-               {R"({"total_money_s":4.99})", "Pur4"},
-               {R"({"total_money_s":12})", "Pur12"}};
+  } cases[] = {{0.0f, "Free"}, {4.99f, "Pur4"}, {0.5f, "Pur0"}, {12.0f, "Pur12"}};
   for (const auto& c : cases) {
-    PreferencesManager::SetString("cr_f", c.stored ? c.stored : "");
-    EXPECT_EQ(GameAnalytics::GetUserType(), c.type) << (c.stored ? c.stored : "absent");
+    DataManager::Get()->currency.SetTotalMoneySpent(c.spent);
+    EXPECT_EQ(GameAnalytics::GetUserType(), c.type) << c.spent;
   }
   EXPECT_EQ(GameAnalytics::GetListPopupParams(), "[]");
 }
