@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -201,6 +203,21 @@ TEST(JsonWrite, Floats) {
 TEST(JsonWrite, TextEscapes) {
   EXPECT_EQ(json::ToText(std::string("a\"b\\c\n\t\x01/é漢😀")), "\"a\\\"b\\\\c\\n\\t\\u0001/é漢😀\"");
   EXPECT_EQ(json::ToText(std::string("\u2028")), "\"\\u2028\"");
+}
+
+TEST(JsonRoundTrip, NonFiniteFloatsReadBack) {
+  json::OrderedMap<std::string, float> m;
+  m.insert_or_assign("nan", std::numeric_limits<float>::quiet_NaN());
+  m.insert_or_assign("inf", std::numeric_limits<float>::infinity());
+  m.insert_or_assign("ninf", -std::numeric_limits<float>::infinity());
+  std::string text = json::ToText(m);
+  EXPECT_EQ(text, R"({"nan":"NaN","inf":"Infinity","ninf":"-Infinity"})");
+  auto back = json::FromText<json::OrderedMap<std::string, float>>(text);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_TRUE(std::isnan(*back->get("nan")));
+  EXPECT_EQ(*back->get("ninf"), -std::numeric_limits<float>::infinity());
+  using FloatMap = json::OrderedMap<std::string, float>;
+  EXPECT_THROW(json::FromText<FloatMap>(R"({"a":"1.5"})"), json::JsonError) << "other texts stay conversion errors";
 }
 
 TEST(JsonRoundTrip, ReadsBackWhatItWrites) {
