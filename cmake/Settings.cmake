@@ -20,6 +20,24 @@ string(REPLACE "\"" "\\\"" HOTEL_CIPHER_PASSWORD_LITERAL "${HOTEL_CIPHER_PASSWOR
 string(REGEX REPLACE "([0-9A-Fa-f][0-9A-Fa-f])" "0x\\1, " HOTEL_CIPHER_SALT_BYTES "${HOTEL_CIPHER_SALT}")
 string(REGEX REPLACE ", $" "" HOTEL_CIPHER_SALT_BYTES "${HOTEL_CIPHER_SALT_BYTES}")
 
+# Outside services: the application's name, and the tokens, identifiers and
+# addresses of the attribution, push and social-login services. The defaults
+# are local placeholders; a release build sets the real values.
+set(HOTEL_PRODUCT_NAME "Hotel Game" CACHE STRING "The application's display name (local notification titles)")
+set(HOTEL_ATTRIBUTION_APP_TOKEN "hotelapp0001" CACHE STRING "Attribution service application token (12 characters)")
+set(HOTEL_ATTRIBUTION_EVENT_ADMOB_INTERSTITIAL "adint1" CACHE STRING "Attribution event token")
+set(HOTEL_ATTRIBUTION_EVENT_ADMOB_REWARDED "adrwd1" CACHE STRING "Attribution event token")
+set(HOTEL_ATTRIBUTION_EVENT_ADMOB_REWARDED_DONE "adrwd2" CACHE STRING "Attribution event token")
+set(HOTEL_ATTRIBUTION_EVENT_BUY_IAP "buyiap" CACHE STRING "Attribution revenue event token")
+set(HOTEL_ATTRIBUTION_EVENT_MEDIATION_INTERSTITIAL "irint1" CACHE STRING "Attribution event token")
+set(HOTEL_ATTRIBUTION_EVENT_MEDIATION_REWARDED "irrwd1" CACHE STRING "Attribution event token")
+set(HOTEL_ATTRIBUTION_EVENT_MEDIATION_REWARDED_DONE "irrwd2" CACHE STRING "Attribution event token")
+set(HOTEL_PUSH_APP_ID "00000000-0000-4000-8000-000000000000" CACHE STRING "Push service application id (UUID)")
+set(HOTEL_PUSH_SENDER_ID "000000000000" CACHE STRING "Push transport sender project number (12 digits)")
+set(HOTEL_API_URL "https://game-server.invalid/apix" CACHE STRING "Game server base address (path /apix)")
+set(HOTEL_API_SOCKET_URL "https://game-server.invalid:443/socket.io/" CACHE STRING "Socket server address")
+set(HOTEL_SOCIAL_GRAPH_HOST "https://graph.social.invalid" CACHE STRING "Graph host of the social-login provider")
+
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/generated/build)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/build_settings.h.in
                ${PROJECT_BINARY_DIR}/generated/build/build_settings.h @ONLY)

@@ -8,7 +8,7 @@
 #include "foundation/json/json_utils.h"
 #include "foundation/utils/log_manager.h"
 #include "platform/core/type_name.h"
-#include "platform/remote_config/remote_config_values.h"
+#include "platform/services/services.h"
 
 namespace {
 
@@ -26,13 +26,11 @@ std::string WithoutQuotedText(std::string message) {
 
 void TableAds::TryParseAdsConfig() {
   std::string text;
-  if (auto source = services::RemoteConfigValues()) {
-    try {
-      text = source->GetValue(REMOTE_KEY);
-    } catch (const std::exception& e) {
-      LogManager::LogError(std::string(kLogPrefix) + " cannot read " + REMOTE_KEY + ": " + e.what());
-      return;
-    }
+  try {
+    text = services::Analytics()->GetValue(REMOTE_KEY);
+  } catch (const std::exception& e) {
+    LogManager::LogError(std::string(kLogPrefix) + " cannot read " + REMOTE_KEY + ": " + e.what());
+    return;
   }
   if (text.empty()) return;
   std::optional<AdsConfig> parsed;

@@ -9,7 +9,8 @@
 #include "build/build_settings.h"
 #include "foundation/tables/table_manager.h"
 #include "platform/json/record.h"
-#include "platform/remote_config/remote_config_values.h"
+#include "platform/services/analytics/fake_analytics_service.h"
+#include "platform/services/services.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -17,13 +18,13 @@ namespace {
 class TableAdsTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
-    remote_ = std::make_shared<services::FakeRemoteConfigValues>();
-    services::SetRemoteConfigValues(remote_);
+    remote_ = std::make_shared<services::FakeAnalyticsService>();
+    services::SetAnalytics(remote_);
   }
-  void SetRemoteText(const std::string& text) { remote_->values[TableAds::REMOTE_KEY] = text; }
+  void SetRemoteText(const std::string& text) { remote_->SetActiveValue(TableAds::REMOTE_KEY, text); }
   AdsConfig& Current() { return TableManager::Instance()->tableAds.adsConfig; }
 
-  std::shared_ptr<services::FakeRemoteConfigValues> remote_;
+  std::shared_ptr<services::FakeAnalyticsService> remote_;
 };
 
 TEST_F(TableAdsTest, TheBuiltInConfigurationLetsNoInterstitialThrough) {
@@ -58,7 +59,8 @@ TEST_F(TableAdsTest, AbsentEmptyNullOrMalformedKeepsTheCurrentConfiguration) {
     SCOPED_TRACE(c.name);
     Current() = AdsConfig();
     Current().mediation_type = 5;
-    remote_->values.clear();
+    remote_ = std::make_shared<services::FakeAnalyticsService>();
+    services::SetAnalytics(remote_);
     if (c.text) SetRemoteText(c.text);
     log().Clear();
     TableManager::Instance()->tableAds.TryParseAdsConfig();
@@ -73,12 +75,13 @@ TEST_F(TableAdsTest, AbsentEmptyNullOrMalformedKeepsTheCurrentConfiguration) {
   }
 }
 
-TEST_F(TableAdsTest, WithoutARemoteSourceNothingChanges) {
-  services::SetRemoteConfigValues(nullptr);
+TEST_F(TableAdsTest, AValueThatCannotBeReadKeepsTheConfigurationWithOneLine) {
+  remote_->FailValue(TableAds::REMOTE_KEY);
   Current().mediation_type = 5;
   TableManager::Instance()->tableAds.TryParseAdsConfig();
   EXPECT_EQ(Current().mediation_type, 5);
-  EXPECT_TRUE(log().Errors().empty());
+  ASSERT_EQ(log().Errors().size(), 1u);
+  EXPECT_EQ(log().Errors()[0].rfind("TableAds TryParseAdsConfig cannot read config_ads_android", 0), 0u);
 }
 
 // A usable text replaces the whole record: keys it leaves out take the
