@@ -35,6 +35,8 @@ class Component : public Entity {
   bool enabled() const { return enabled_; }
   void set_enabled(bool value);
   bool isActiveAndEnabled() const;
+  // Its destruction has begun (it is being torn down).
+  bool isDestroying() const { return destroying_; }
 
   // The simple class name, without namespace (for object names and logs).
   std::string TypeName() const;
