@@ -4,6 +4,7 @@
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/core/log.h"
 #include "platform/graphics/camera.h"
+#include "platform/i18n/label_localizer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -39,6 +40,8 @@ ComponentRegistry::ComponentRegistry() {
   Register<RecyclingList>("RecyclingList");
   Register<SkeletonGraphic>("SkeletonGraphic");
   Register<BoneFollower>("BoneFollower");
+  Register<LabelLocalizer>("LabelLocalizer");
+  Register<LabelParameters>("LabelParameters");
 }
 
 void ComponentRegistry::Add(ComponentType type) {
