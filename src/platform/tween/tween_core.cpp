@@ -40,6 +40,7 @@ void TweenCore::Advance(double d) {
     if (killed) return;
     if (loops >= 0 && completedLoops >= loops) {
       complete = true;
+      Run(finish);
       Run(onComplete);
       killed = true;
       return;
@@ -58,6 +59,7 @@ void TweenCore::Complete() {
   }
   Apply(duration, loopType == LoopType::Yoyo && !isSequence() && completedLoops % 2 == 1);
   complete = true;
+  Run(finish);
   Run(onComplete);
   killed = true;
 }
@@ -117,6 +119,8 @@ void SequenceCore::Apply(double t, bool) {
     if (c.onUpdate) c.onUpdate();
     if (finished) {
       e.done = true;
+      if (c.finish) c.finish();
+      if (killed) return;
       if (c.onComplete) c.onComplete();
     }
   }

@@ -33,6 +33,9 @@ class TweenCore {
   bool realTime = false;  // unscaled time, unaffected by the engine's time scale
   EntityId owner;
   std::function<void()> onStart, onUpdate, onStepComplete, onComplete;
+  // The work of the tween itself at its end (a delayed call's callback): it
+  // runs before onComplete, and OnComplete does not replace it.
+  std::function<void()> finish;
 
   // State
   bool nested = false;   // inside a sequence, which drives it

@@ -45,7 +45,7 @@ Tween DelayedCall(Entity* owner, double delay, std::function<void()> callback, b
   core->duration = delay < 0 ? 0 : delay;
   core->ease = Ease::Linear;
   core->realTime = realTime;
-  core->onComplete = std::move(callback);
+  core->finish = std::move(callback);
   return Tween(Register(core, owner));
 }
 

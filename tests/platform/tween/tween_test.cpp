@@ -52,10 +52,10 @@ TEST_F(TweenTest, Behaviours) {
   const Scenario scenarios[] = {
       {"a delayed call runs once its delay has passed",
        [](TweenTest& t) {
-         DelayedCall(t.target, 1.0, t.Noting("call"));
+         DelayedCall(t.target, 1.0, t.Noting("call")).OnComplete(t.Noting("completed"));
          t.Frames(15);
        },
-       {"call@1.0"}},
+       {"call@1.0", "completed@1.0"}},
       {"time counts from the frame that made the tween",
        [](TweenTest& t) {
          t.Frames(3);
