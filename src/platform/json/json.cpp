@@ -5,7 +5,8 @@ namespace json {
 Value Parse(std::string_view text) {
   try {
     return Value::parse(text.begin(), text.end());
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // Not only parse errors: a number beyond double range is out_of_range.
     throw JsonError(e.what());
   }
 }

@@ -120,8 +120,10 @@ I ReadInteger(const Value& j, const std::string& path) {
   }
   if (j.is_number_float()) {
     double d = j.get<double>();
+    // The upper bound is 2^digits itself: the maximum of a 64-bit type has no
+    // double and would round up to it.
     if (!std::isfinite(d) || d != std::trunc(d) || d < static_cast<double>(std::numeric_limits<I>::min()) ||
-        d > static_cast<double>(std::numeric_limits<I>::max()))
+        d >= std::ldexp(1.0, std::numeric_limits<I>::digits))
       ConversionError(j, "integer", path);
     return static_cast<I>(d);
   }
@@ -221,6 +223,20 @@ void ReadValue(const Value& j, T& out, const std::string& path) {
   } else if constexpr (std::is_integral_v<T>) {
     out = ReadInteger<T>(j, path);
   } else if constexpr (std::is_floating_point_v<T>) {
+    if (j.is_string()) {
+      // The writer's texts for values that JSON numbers cannot hold.
+      const auto& s = j.get_ref<const std::string&>();
+      if (s == "NaN") {
+        out = std::numeric_limits<T>::quiet_NaN();
+      } else if (s == "Infinity") {
+        out = std::numeric_limits<T>::infinity();
+      } else if (s == "-Infinity") {
+        out = -std::numeric_limits<T>::infinity();
+      } else {
+        ConversionError(j, "number", path);
+      }
+      return;
+    }
     if (!j.is_number()) ConversionError(j, "number", path);
     out = static_cast<T>(j.get<double>());
   } else if constexpr (std::is_enum_v<T>) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -54,6 +56,15 @@ struct Derived : Sample {
   JSON_FIELDS_BEGIN(Derived)
   JSON_FIELD(extra)
   JSON_BASE(Sample)
+  JSON_FIELDS_END
+};
+
+struct Wide {
+  int64_t big = 0;
+  uint8_t small = 0;
+  JSON_FIELDS_BEGIN(Wide)
+  JSON_FIELD(big)
+  JSON_FIELD(small)
   JSON_FIELDS_END
 };
 
@@ -135,12 +146,17 @@ TEST(JsonRead, ErrorsAndTheNullText) {
       R"({"count":"5"})",         // text into int
       R"({"rate":"0.5"})",        // text into float
       R"({"count":3000000000})",  // out of range
+      R"({"rate":1e500})",        // beyond double range
       R"({"on":2})",
       R"({"countShowRate":{}})",
       R"({"inner":[1]})",
       R"([1,2])",
   };
   for (const char* text : bad) EXPECT_THROW(json::FromText<Sample>(text), json::JsonError) << text;
+  // Whole numbers written as floats convert up to each type's own limit.
+  EXPECT_EQ(json::FromText<Wide>(R"({"big":-9.223372036854775808e18,"small":255.0})")->big, INT64_MIN);
+  for (const char* text : {R"({"big":9.223372036854775808e18})", R"({"small":256.0})", R"({"small":-1.0})"})
+    EXPECT_THROW(json::FromText<Wide>(text), json::JsonError) << text;
   try {
     json::FromText<Sample>(R"({"inner":{"level":"high"}})");
   } catch (const json::JsonError& e) {
@@ -187,6 +203,21 @@ TEST(JsonWrite, Floats) {
 TEST(JsonWrite, TextEscapes) {
   EXPECT_EQ(json::ToText(std::string("a\"b\\c\n\t\x01/é漢😀")), "\"a\\\"b\\\\c\\n\\t\\u0001/é漢😀\"");
   EXPECT_EQ(json::ToText(std::string("\u2028")), "\"\\u2028\"");
+}
+
+TEST(JsonRoundTrip, NonFiniteFloatsReadBack) {
+  json::OrderedMap<std::string, float> m;
+  m.insert_or_assign("nan", std::numeric_limits<float>::quiet_NaN());
+  m.insert_or_assign("inf", std::numeric_limits<float>::infinity());
+  m.insert_or_assign("ninf", -std::numeric_limits<float>::infinity());
+  std::string text = json::ToText(m);
+  EXPECT_EQ(text, R"({"nan":"NaN","inf":"Infinity","ninf":"-Infinity"})");
+  auto back = json::FromText<json::OrderedMap<std::string, float>>(text);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_TRUE(std::isnan(*back->get("nan")));
+  EXPECT_EQ(*back->get("ninf"), -std::numeric_limits<float>::infinity());
+  using FloatMap = json::OrderedMap<std::string, float>;
+  EXPECT_THROW(json::FromText<FloatMap>(R"({"a":"1.5"})"), json::JsonError) << "other texts stay conversion errors";
 }
 
 TEST(JsonRoundTrip, ReadsBackWhatItWrites) {

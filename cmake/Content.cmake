@@ -1,0 +1,89 @@
+# The built-in content pipeline: the readable sources in content/ become the
+# game's resource folder, each file either enciphered (when a pattern of the
+# manifest names it) or copied as it is.
+#
+# Manifest: one pattern a line, relative to content/; "*" stands for any part
+# of one folder or file name; "#" starts a comment. Patterns use letters,
+# digits, "_", "-", ".", "/" and "*".
+
+# The manifest's patterns as regular expressions, in `out_var`.
+function(hotel_content_patterns manifest out_var)
+  file(STRINGS ${manifest} lines)
+  set(regexes)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "#.*$" "" line "${line}")
+    string(STRIP "${line}" line)
+    if(line STREQUAL "")
+      continue()
+    endif()
+    if(NOT line MATCHES "^[A-Za-z0-9_./*-]+$")
+      message(FATAL_ERROR "${manifest}: pattern '${line}' holds characters other than letters, digits, _ - . / *")
+    endif()
+    string(REPLACE "." "\\." regex "${line}")
+    string(REPLACE "*" "[^/]*" regex "${regex}")
+    list(APPEND regexes "^${regex}$")
+  endforeach()
+  set(${out_var} "${regexes}" PARENT_SCOPE)
+endfunction()
+
+# TRUE in `out_var` when the relative path `file` matches one of `regexes`.
+function(hotel_content_enciphered file regexes out_var)
+  set(result FALSE)
+  foreach(regex IN LISTS regexes)
+    if(file MATCHES "${regex}")
+      set(result TRUE)
+      break()
+    endif()
+  endforeach()
+  set(${out_var} ${result} PARENT_SCOPE)
+endfunction()
+
+# Builds OUTPUT_DIR from the files in the subfolders of SOURCE_DIR (its top
+# level holds the pipeline's own files) as the target `name`, enciphering
+# with TOOL the files MANIFEST names. Files of OUTPUT_DIR without a source
+# are removed, so that a deleted source does not linger as a resource.
+function(hotel_content name)
+  cmake_parse_arguments(ARG "" "SOURCE_DIR;MANIFEST;OUTPUT_DIR;TOOL" "" ${ARGN})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARG_MANIFEST})
+  hotel_content_patterns(${ARG_MANIFEST} regexes)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${ARG_SOURCE_DIR} ${ARG_SOURCE_DIR}/*/*)
+
+  set(outputs)
+  foreach(rel IN LISTS sources)
+    set(src ${ARG_SOURCE_DIR}/${rel})
+    set(out ${ARG_OUTPUT_DIR}/${rel})
+    get_filename_component(out_dir ${out} DIRECTORY)
+    hotel_content_enciphered("${rel}" "${regexes}" enciphered)
+    if(enciphered)
+      add_custom_command(OUTPUT ${out}
+        COMMAND ${ARG_TOOL} encrypt ${src} ${out}
+        DEPENDS ${src} ${ARG_TOOL} ${ARG_MANIFEST}
+        COMMENT "Enciphering content/${rel}" VERBATIM)
+    else()
+      add_custom_command(OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+        COMMAND ${CMAKE_COMMAND} -E copy ${src} ${out}
+        DEPENDS ${src} ${ARG_MANIFEST}
+        COMMENT "Copying content/${rel}" VERBATIM)
+    endif()
+    list(APPEND outputs ${out})
+  endforeach()
+
+  if(EXISTS ${ARG_OUTPUT_DIR})
+    file(GLOB_RECURSE built LIST_DIRECTORIES true RELATIVE ${ARG_OUTPUT_DIR} ${ARG_OUTPUT_DIR}/*)
+    # Deepest first, so that a folder emptied here goes as well.
+    list(SORT built ORDER DESCENDING)
+    foreach(rel IN LISTS built)
+      if(IS_DIRECTORY ${ARG_OUTPUT_DIR}/${rel})
+        file(GLOB left ${ARG_OUTPUT_DIR}/${rel}/*)
+        if(NOT left)
+          file(REMOVE_RECURSE ${ARG_OUTPUT_DIR}/${rel})
+        endif()
+      elseif(NOT rel IN_LIST sources)
+        file(REMOVE ${ARG_OUTPUT_DIR}/${rel})
+      endif()
+    endforeach()
+  endif()
+
+  add_custom_target(${name} ALL DEPENDS ${outputs})
+endfunction()

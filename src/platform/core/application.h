@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// Facts about the application. Each is a setting with the build's value.
+struct Application {
+  // The display name (titles of local notifications).
+  static const std::string& productName();
+  static void SetProductName(std::string name);
+};
+
+}  // namespace engine

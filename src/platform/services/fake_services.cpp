@@ -1,0 +1,20 @@
+#include "platform/services/fake_services.h"
+
+#include "platform/services/services.h"
+
+namespace services {
+
+FakeServices InstallFakeServices() {
+  FakeServices f{std::make_shared<FakeAnalyticsService>(),      std::make_shared<FakeAttributionService>(),
+                 std::make_shared<FakeReachabilityService>(),   std::make_shared<LocalNotificationSchedule>(),
+                 std::make_shared<StandInSocialLoginService>(), std::make_shared<StandInPushService>()};
+  SetAnalytics(f.analytics);
+  SetAttribution(f.attribution);
+  SetReachability(f.reachability);
+  SetLocalNotifications(f.localNotifications);
+  SetSocialLogin(f.socialLogin);
+  SetPush(f.push);
+  return f;
+}
+
+}  // namespace services

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/services/analytics/fake_analytics_service.h"
+#include "platform/services/attribution/fake_attribution_service.h"
+#include "platform/services/notifications/local_notification_service.h"
+#include "platform/services/push/push_service.h"
+#include "platform/services/reachability/reachability_service.h"
+#include "platform/services/social/social_login_service.h"
+
+namespace services {
+
+// The in-process fakes of every outside service, for tests.
+struct FakeServices {
+  std::shared_ptr<FakeAnalyticsService> analytics;
+  std::shared_ptr<FakeAttributionService> attribution;
+  std::shared_ptr<FakeReachabilityService> reachability;
+  std::shared_ptr<LocalNotificationSchedule> localNotifications;
+  std::shared_ptr<StandInSocialLoginService> socialLogin;
+  std::shared_ptr<StandInPushService> push;
+};
+
+// Makes fresh fakes the services of the current run and returns them.
+FakeServices InstallFakeServices();
+
+}  // namespace services

@@ -1,0 +1,93 @@
+#include "platform/services/services.h"
+
+#include "platform/engine/run_static.h"
+#include "platform/resources/paths.h"
+#include "platform/services/analytics/desktop_analytics_service.h"
+#include "platform/services/attribution/desktop_attribution_service.h"
+
+namespace services {
+
+namespace {
+struct ServiceSet {
+  std::shared_ptr<EventsLog> events;
+  std::shared_ptr<IAnalyticsService> analytics;
+  std::shared_ptr<IAttributionService> attribution;
+  std::shared_ptr<IReachabilityService> reachability;
+  std::shared_ptr<ILocalNotificationService> localNotifications;
+  std::shared_ptr<ISocialLoginService> socialLogin;
+  std::shared_ptr<IPushService> push;
+};
+
+engine::RunStatic<ServiceSet>& Current() {
+  static engine::RunStatic<ServiceSet> set;
+  return set;
+}
+
+DesktopSettings& Settings() {
+  static DesktopSettings settings;
+  return settings;
+}
+
+template <class T, class Make>
+std::shared_ptr<T> Get(std::shared_ptr<T> ServiceSet::*slot, Make make) {
+  auto& s = Current().get();
+  if (!(s.*slot)) s.*slot = make();
+  return s.*slot;
+}
+}  // namespace
+
+void SetDesktopSettings(DesktopSettings settings) { Settings() = std::move(settings); }
+const DesktopSettings& GetDesktopSettings() { return Settings(); }
+
+std::shared_ptr<EventsLog> Events() {
+  return Get(&ServiceSet::events, [] { return std::make_shared<EventsLog>(Settings().eventsLogFile); });
+}
+
+std::shared_ptr<IAnalyticsService> Analytics() {
+  return Get(&ServiceSet::analytics, []() -> std::shared_ptr<IAnalyticsService> {
+    DesktopAnalyticsService::Settings s;
+    s.remoteValuesFile = Settings().remoteValuesFile.empty()
+                             ? engine::Paths::PersistentDataPath() / "remote_values.json"
+                             : Settings().remoteValuesFile;
+    s.completionDelaySeconds = Settings().analyticsCompletionDelaySeconds;
+    return std::make_shared<DesktopAnalyticsService>(s, Events());
+  });
+}
+
+std::shared_ptr<IAttributionService> Attribution() {
+  return Get(&ServiceSet::attribution, []() -> std::shared_ptr<IAttributionService> {
+    return std::make_shared<DesktopAttributionService>(Events());
+  });
+}
+
+std::shared_ptr<IReachabilityService> Reachability() {
+  return Get(&ServiceSet::reachability,
+             []() -> std::shared_ptr<IReachabilityService> { return std::make_shared<DesktopReachabilityService>(); });
+}
+
+std::shared_ptr<ILocalNotificationService> LocalNotifications() {
+  return Get(&ServiceSet::localNotifications, []() -> std::shared_ptr<ILocalNotificationService> {
+    return std::make_shared<LocalNotificationSchedule>(Events());
+  });
+}
+
+std::shared_ptr<ISocialLoginService> SocialLogin() {
+  return Get(&ServiceSet::socialLogin,
+             []() -> std::shared_ptr<ISocialLoginService> { return std::make_shared<StandInSocialLoginService>(); });
+}
+
+std::shared_ptr<IPushService> Push() {
+  return Get(&ServiceSet::push,
+             []() -> std::shared_ptr<IPushService> { return std::make_shared<StandInPushService>(); });
+}
+
+void SetAnalytics(std::shared_ptr<IAnalyticsService> service) { Current()->analytics = std::move(service); }
+void SetAttribution(std::shared_ptr<IAttributionService> service) { Current()->attribution = std::move(service); }
+void SetReachability(std::shared_ptr<IReachabilityService> service) { Current()->reachability = std::move(service); }
+void SetLocalNotifications(std::shared_ptr<ILocalNotificationService> service) {
+  Current()->localNotifications = std::move(service);
+}
+void SetSocialLogin(std::shared_ptr<ISocialLoginService> service) { Current()->socialLogin = std::move(service); }
+void SetPush(std::shared_ptr<IPushService> service) { Current()->push = std::move(service); }
+
+}  // namespace services

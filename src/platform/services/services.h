@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/services/analytics/analytics_service.h"
+#include "platform/services/attribution/attribution_service.h"
+#include "platform/services/events_log.h"
+#include "platform/services/notifications/local_notification_service.h"
+#include "platform/services/push/push_service.h"
+#include "platform/services/reachability/reachability_service.h"
+#include "platform/services/social/social_login_service.h"
+
+// The outside services of the current engine run. Each one starts as this
+// machine's stand-in, made on first use; a host or a test replaces any of
+// them. A new engine run starts again from the stand-ins.
+namespace services {
+
+// Settings of this machine's stand-ins.
+struct DesktopSettings {
+  // Remote-configuration values; empty: "remote_values.json" in the
+  // persistent data folder. An absent file means no values.
+  std::filesystem::path remoteValuesFile;
+  double analyticsCompletionDelaySeconds = 0.2;
+  // Empty: the events file of the persistent data folder.
+  std::filesystem::path eventsLogFile;
+};
+void SetDesktopSettings(DesktopSettings settings);
+const DesktopSettings& GetDesktopSettings();
+
+std::shared_ptr<EventsLog> Events();
+std::shared_ptr<IAnalyticsService> Analytics();
+std::shared_ptr<IAttributionService> Attribution();
+std::shared_ptr<IReachabilityService> Reachability();
+std::shared_ptr<ILocalNotificationService> LocalNotifications();
+std::shared_ptr<ISocialLoginService> SocialLogin();
+std::shared_ptr<IPushService> Push();
+
+void SetAnalytics(std::shared_ptr<IAnalyticsService> service);
+void SetAttribution(std::shared_ptr<IAttributionService> service);
+void SetReachability(std::shared_ptr<IReachabilityService> service);
+void SetLocalNotifications(std::shared_ptr<ILocalNotificationService> service);
+void SetSocialLogin(std::shared_ptr<ISocialLoginService> service);
+void SetPush(std::shared_ptr<IPushService> service);
+
+}  // namespace services
