@@ -121,7 +121,7 @@ TEST_F(LocalizationTest, AMissingOrBrokenTermsFileLeavesTheTermsShowing) {
 
 TEST(BuiltInTerms, HaveEnglish) {
   auto saved = engine::Paths::ResourcesPath();
-  engine::Paths::SetResourcesPath(std::filesystem::path(build_settings::kSourceDir) / "content");
+  engine::Paths::SetResourcesPath(std::filesystem::path(build_settings::kBinaryDir) / "resources");
   engine::HeadlessDriver driver;
   engine::SystemLocale::Set("de_DE");
   EXPECT_EQ(Localization::Languages().front(), "English");

@@ -68,8 +68,9 @@ class TemplateTest : public testing_support::EngineTest {
     EngineTest::TearDown();
     engine::Paths::SetResourcesPath(saved_);
   }
+  // The build's resource folder, made from content/ by the content pipeline.
   void UseContentFolder() {
-    engine::Paths::SetResourcesPath(std::filesystem::path(build_settings::kSourceDir) / "content");
+    engine::Paths::SetResourcesPath(std::filesystem::path(build_settings::kBinaryDir) / "resources");
   }
   void UseTempFolder() { engine::Paths::SetResourcesPath(dir_.path()); }
 
