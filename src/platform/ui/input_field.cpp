@@ -38,6 +38,7 @@ bool InputField::isFocused() const {
 void InputField::ActivateInputField() {
   if (!IsInteractable()) return;
   EventSystem::Current().SetFocusedField(this);
+  editing_ = isFocused();
 }
 
 void InputField::DeactivateInputField() {
@@ -46,6 +47,8 @@ void InputField::DeactivateInputField() {
     es.SetFocusedField(nullptr);  // comes back here once the focus has gone
     return;
   }
+  if (!editing_) return;
+  editing_ = false;
   onEndEdit.Invoke(text_);
 }
 

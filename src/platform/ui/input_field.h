@@ -38,7 +38,8 @@ class InputField : public Selectable, public IPointerClickHandler {
 
   bool isFocused() const;
   void ActivateInputField();
-  // Ends the edit: the focus goes and the end-edit listeners run.
+  // Ends the edit: the focus goes and the end-edit listeners run (only when
+  // an edit was under way).
   void DeactivateInputField();
   // Keyboard input while focused.
   void AppendText(std::string_view utf8);
@@ -53,6 +54,7 @@ class InputField : public Selectable, public IPointerClickHandler {
  private:
   void Refresh();
   std::string text_;
+  bool editing_ = false;  // focused since the last end of an edit
 };
 
 }  // namespace engine

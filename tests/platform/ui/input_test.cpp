@@ -127,6 +127,7 @@ TEST_F(InputTest, InputFieldTakesTypedTextWhileFocused) {
   field->onEndEdit.AddListener([&](const std::string& s) { ended.push_back(s); });
 
   events().TypeText("ignored");
+  field->DeactivateInputField();  // no edit under way: nothing ends
   events().Tap({500, 500});
   ASSERT_TRUE(field->isFocused());
   events().TypeText("né");
