@@ -11,8 +11,8 @@ std::atomic<int> gNextToken{1};
 std::atomic<int> gSilencers{0};
 }  // namespace
 
-std::mutex& Log::Mutex() {
-  static std::mutex m;
+std::shared_mutex& Log::Mutex() {
+  static std::shared_mutex m;
   return m;
 }
 
@@ -26,29 +26,27 @@ void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message);
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
 void Log::Write(LogLevel level, std::string_view message) {
-  std::vector<Entry> sinks;
-  {
-    std::lock_guard<std::mutex> lock(Mutex());
-    sinks = Sinks();
-  }
   if (gConsoleEnabled.load() && gSilencers.load() == 0) {
     std::FILE* out = level == LogLevel::Info ? stdout : stderr;
     const char* tag = level == LogLevel::Info ? "" : (level == LogLevel::Warning ? "warning: " : "error: ");
     std::fprintf(out, "%s%.*s\n", tag, static_cast<int>(message.size()), message.data());
     std::fflush(out);
   }
-  for (const Entry& e : sinks) e.sink(level, message);
+  // Sinks run under the shared lock, so a sink cannot be removed (and its
+  // owner destroyed) while another thread is still writing to it.
+  std::shared_lock<std::shared_mutex> lock(Mutex());
+  for (const Entry& e : Sinks()) e.sink(level, message);
 }
 
 int Log::AddSink(Sink sink) {
-  std::lock_guard<std::mutex> lock(Mutex());
+  std::unique_lock<std::shared_mutex> lock(Mutex());
   int token = gNextToken++;
   Sinks().push_back({token, std::move(sink)});
   return token;
 }
 
 void Log::RemoveSink(int token) {
-  std::lock_guard<std::mutex> lock(Mutex());
+  std::unique_lock<std::shared_mutex> lock(Mutex());
   auto& sinks = Sinks();
   std::erase_if(sinks, [token](const Entry& e) { return e.token == token; });
 }

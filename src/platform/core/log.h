@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,7 @@ class Log {
     int token;
     Sink sink;
   };
-  static std::mutex& Mutex();
+  static std::shared_mutex& Mutex();
   static std::vector<Entry>& Sinks();
 };
 
