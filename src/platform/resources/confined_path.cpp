@@ -10,7 +10,8 @@ namespace engine {
 namespace fs = std::filesystem;
 
 std::optional<fs::path> ConfinedPath(const fs::path& rootPath, std::string_view path) {
-  const fs::path root = rootPath.lexically_normal();
+  fs::path root = rootPath.lexically_normal();
+  if (!root.has_filename() && root.has_relative_path()) root = root.parent_path();
   if (path.find('\0') != std::string_view::npos) return std::nullopt;
   std::string relative(path);
   if (!relative.empty() && relative.front() == '/') {
