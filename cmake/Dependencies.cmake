@@ -9,6 +9,10 @@ pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 find_package(SQLite3 REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc i18n)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# Tweeny (easing curves) is header-only and ships no CMake or pkg-config file.
+find_path(TWEENY_INCLUDE_DIR tweeny/easing.h REQUIRED)
+add_library(Tweeny::Tweeny INTERFACE IMPORTED)
+target_include_directories(Tweeny::Tweeny SYSTEM INTERFACE ${TWEENY_INCLUDE_DIR})
 
 if(HOTEL_BUILD_TESTS)
   find_package(GTest REQUIRED)

@@ -28,6 +28,12 @@ class EngineTest : public ::testing::Test {
   engine::HeadlessDriver& driver() { return *driver_; }
   // Ends the engine early (tests of what happens at shutdown).
   void ShutDown() { driver_.reset(); }
+  // Ends the engine and starts a fresh one at time 0 (table tests whose rows
+  // each need a new run).
+  void Restart() {
+    driver_.reset();
+    driver_ = std::make_unique<engine::HeadlessDriver>();
+  }
   engine::Engine& eng() { return driver_->engine(); }
   engine::LogCapture& log() { return log_; }
   services::FakeServices& fakes() { return fakes_; }

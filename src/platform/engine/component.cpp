@@ -21,6 +21,9 @@ const std::string& Component::name() const {
   return object_ ? object_->name() : kNone;
 }
 
+Transform* Component::transform() const { return object_ ? object_->transform() : nullptr; }
+RectTransform* Component::rectTransform() const { return object_ ? object_->rectTransform() : nullptr; }
+
 void Component::set_enabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;

@@ -12,6 +12,8 @@ namespace engine {
 
 class Object;
 class Engine;
+class Transform;
+class RectTransform;
 
 // Base of every component. The engine calls the lifecycle steps in its usual
 // order: Awake when the component exists on an active object (at once when
@@ -26,10 +28,15 @@ class Component : public Entity {
 
   Object* gameObject() const { return object_; }
   const std::string& name() const;
+  // The transform of the component's object.
+  Transform* transform() const;
+  RectTransform* rectTransform() const;
 
   bool enabled() const { return enabled_; }
   void set_enabled(bool value);
   bool isActiveAndEnabled() const;
+  // Its destruction has begun (it is being torn down).
+  bool isDestroying() const { return destroying_; }
 
   // The simple class name, without namespace (for object names and logs).
   std::string TypeName() const;

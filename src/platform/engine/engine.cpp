@@ -51,6 +51,7 @@ Engine::~Engine() {
   }
   routines_.Clear();
   invokes_.Clear();
+  while (!extensions_.empty()) extensions_.pop_back();
   activeScene_.reset();
   persistentScene_.reset();
   gCurrent = nullptr;
@@ -194,6 +195,11 @@ void Engine::Destroy(Object* object) {
 void Engine::Destroy(Component* component) {
   if (!component || component->destroying_) return;
   destroyComponents_.emplace_back(component);
+}
+
+void Engine::DestroyImmediate(Object* object) {
+  if (!object || object->destroying_) return;
+  DestroyObjectNow(object);
 }
 
 void Engine::DontDestroyOnLoad(Object* object) {
@@ -480,6 +486,9 @@ void Destroy(Object* object) {
 }
 void Destroy(Component* component) {
   if (Engine* e = Engine::Current()) e->Destroy(component);
+}
+void DestroyImmediate(Object* object) {
+  if (Engine* e = Engine::Current()) e->DestroyImmediate(object);
 }
 void DontDestroyOnLoad(Object* object) {
   if (Engine* e = Engine::Current()) e->DontDestroyOnLoad(object);

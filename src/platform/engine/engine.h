@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/engine/clock.h"
@@ -71,6 +72,9 @@ class Engine {
   Object* CreateObject(std::string name);
   void Destroy(Object* object);
   void Destroy(Component* component);
+  // Destroys at once, with the usual callbacks (loaders use it to drop a
+  // half-built, inactive object tree).
+  void DestroyImmediate(Object* object);
   // Keeps the object's root alive across scene loads.
   void DontDestroyOnLoad(Object* object);
   bool IsDontDestroyOnLoad(const Object* object) const;
@@ -122,6 +126,25 @@ class Engine {
   RoutineScheduler& routines() { return routines_; }
   InvokeScheduler& invokes() { return invokes_; }
   size_t liveComponentCount() const { return liveCount_; }
+
+  // Per-engine state of an engine subsystem (tweens, input, interface
+  // upkeep): made on first use, destroyed with the engine after its objects,
+  // latest first.
+  template <class T>
+  T& Extension() {
+    for (auto& [type, ptr] : extensions_)
+      if (type == std::type_index(typeid(T))) return *static_cast<T*>(ptr.get());
+    auto made = std::make_shared<T>(*this);
+    T& ref = *made;
+    extensions_.emplace_back(std::type_index(typeid(T)), std::move(made));
+    return ref;
+  }
+  template <class T>
+  T* FindExtension() {
+    for (auto& [type, ptr] : extensions_)
+      if (type == std::type_index(typeid(T))) return static_cast<T*>(ptr.get());
+    return nullptr;
+  }
 
  private:
   friend class Object;
@@ -185,6 +208,7 @@ class Engine {
 
   RoutineScheduler routines_;
   InvokeScheduler invokes_;
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> extensions_;
   bool shuttingDown_ = false;
 };
 
@@ -192,6 +216,7 @@ class Engine {
 Object* NewObject(std::string name);
 void Destroy(Object* object);
 void Destroy(Component* component);
+void DestroyImmediate(Object* object);
 void DontDestroyOnLoad(Object* object);
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {

@@ -8,7 +8,14 @@
 
 namespace engine {
 
-Object::Object(std::string name) : name_(std::move(name)) {}
+Object::Object(std::string name) : name_(std::move(name)), transform_(std::make_unique<Transform>(this)) {}
+
+Transform* Object::ReplaceTransform(std::unique_ptr<Transform> replacement) {
+  if (!replacement) return transform_.get();
+  replacement->CopyFrom(*transform_);
+  transform_ = std::move(replacement);
+  return transform_.get();
+}
 
 Object::~Object() {
   // Children first, then components, so that nothing outlives what holds it.

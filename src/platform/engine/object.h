@@ -7,15 +7,18 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/entity.h"
+#include "platform/engine/transform.h"
 
 namespace engine {
 
 class Scene;
 class Engine;
+class RectTransform;
 
 // A named engine object: its own active flag, a parent and ordered children,
-// and an ordered list of components. Objects own their children and
-// components; everything else refers to them through Ref handles.
+// a transform, and an ordered list of components. Objects own their children,
+// transform and components; everything else refers to them through Ref
+// handles.
 class Object final : public Entity {
  public:
   ~Object() override;
@@ -45,6 +48,14 @@ class Object final : public Entity {
 
   Scene* scene() const;
   bool isDestroying() const { return destroying_; }
+
+  // Every object has a transform; interface objects have a rect transform.
+  Transform* transform() const { return transform_.get(); }
+  // The rect transform, or nothing for a plain transform.
+  RectTransform* rectTransform() const;
+  // Replaces the transform by `replacement`, which takes the local values of
+  // the old one (an object becomes an interface object this way).
+  Transform* ReplaceTransform(std::unique_ptr<Transform> replacement);
 
   template <class T, class... A>
   T* AddComponent(A&&... args) {
@@ -117,6 +128,7 @@ class Object final : public Entity {
   bool destroyQueued_ = false;  // Destroy was called; it happens at the end of the frame
   Object* parent_ = nullptr;
   Scene* scene_ = nullptr;  // set on roots only
+  std::unique_ptr<Transform> transform_;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -46,7 +46,7 @@
 #define JSON_FIELDS_BEGIN(Type)                   \
   template <class JsonVisitor_>                   \
   static void JsonVisit(JsonVisitor_& visitor_) { \
-    using JsonSelf_ = Type;
+    using JsonSelf_ [[maybe_unused]] = Type;
 #define JSON_FIELD(member) visitor_(#member, &JsonSelf_::member);
 #define JSON_FIELD_AS(key, member) visitor_(key, &JsonSelf_::member);
 // The fields of a base record, at this place in the order.

@@ -1,0 +1,70 @@
+#include "platform/templates/component_registry.h"
+
+#include "platform/animation/bone_follower.h"
+#include "platform/animation/skeleton_graphic.h"
+#include "platform/core/log.h"
+#include "platform/graphics/camera.h"
+#include "platform/i18n/label_localizer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/recycling_list.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/text.h"
+
+namespace engine {
+
+ComponentRegistry& ComponentRegistry::Instance() {
+  static ComponentRegistry registry;
+  return registry;
+}
+
+ComponentRegistry::ComponentRegistry() {
+  Register<Camera>("Camera");
+  Register<Canvas>("Canvas");
+  Register<CanvasScaler>("CanvasScaler");
+  Register<CanvasGroup>("CanvasGroup");
+  Register<Image>("Image");
+  Register<Text>("Text");
+  Register<Button>("Button");
+  Register<PointerDownTrigger>("PointerDownTrigger");
+  Register<InputField>("InputField");
+  Register<ScrollRect>("ScrollRect");
+  Register<RectMask2D>("RectMask2D");
+  Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+  Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+  Register<GridLayoutGroup>("GridLayoutGroup");
+  Register<ContentSizeFitter>("ContentSizeFitter");
+  Register<RecyclingList>("RecyclingList");
+  Register<SkeletonGraphic>("SkeletonGraphic");
+  Register<BoneFollower>("BoneFollower");
+  Register<LabelLocalizer>("LabelLocalizer");
+  Register<LabelParameters>("LabelParameters");
+}
+
+void ComponentRegistry::Add(ComponentType type) {
+  for (auto& t : types_) {
+    if (t.name == type.name || t.type == type.type) {
+      Log::Error("Component type '" + type.name + "' is registered twice; the later one is kept.");
+      t = std::move(type);
+      return;
+    }
+  }
+  types_.push_back(std::move(type));
+}
+
+const ComponentType* ComponentRegistry::Find(std::string_view name) const {
+  for (const auto& t : types_)
+    if (t.name == name) return &t;
+  return nullptr;
+}
+
+const ComponentType* ComponentRegistry::Find(const std::type_info& type) const {
+  for (const auto& t : types_)
+    if (t.type == std::type_index(type)) return &t;
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/math.h"
+#include "platform/engine/entity.h"
+#include "platform/graphics/material.h"
+#include "platform/graphics/sprite.h"
+#include "platform/json/enum_names.h"
+
+namespace engine {
+
+class Object;
+
+enum class ImageType { Simple, Sliced, Tiled, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
+
+}  // namespace engine
+
+JSON_ENUM_NAMES(engine::ImageType, "Simple", "Sliced", "Tiled", "Filled")
+JSON_ENUM_NAMES(engine::FillMethod, "Horizontal", "Vertical", "Radial90", "Radial180", "Radial360")
+JSON_ENUM_NAMES(engine::TextAnchor, "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight")
+
+namespace engine {
+
+// One drawable of the draw list, in screen pixels (origin lower left). The
+// window front end draws these in list order; tests read them.
+struct DrawItem {
+  enum class Kind { Image, Text, Skeleton };
+  Kind kind = Kind::Image;
+  Ref<Object> object;
+  std::string name;
+  // The four corners (lower left, upper left, upper right, lower right) and
+  // their bounding box.
+  Vector2 corners[4];
+  Rect screenRect;
+  // The clip rectangle of enclosing masks, when there is one.
+  std::optional<Rect> clip;
+  // The colour with every enclosing group's alpha applied.
+  Color color;
+  // Where it sorts: camera rank (overlays last), layer, order, canvas index.
+  int layerRank = 0;
+  int sortingOrder = 0;
+
+  // Images
+  std::shared_ptr<const Sprite> sprite;
+  ImageType imageType = ImageType::Simple;
+  FillMethod fillMethod = FillMethod::Radial360;
+  float fillAmount = 1;
+  int fillOrigin = 0;
+  bool fillClockwise = true;
+  bool preserveAspect = false;
+  std::shared_ptr<const Material> material;
+
+  // Text labels
+  std::string text;
+  int fontSize = 0;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+
+  // Animated skeletons: the animation on the first track.
+  std::string animation;
+};
+
+}  // namespace engine
