@@ -149,7 +149,7 @@ void CurrencyManager::AddBooster(BoostType type, int num, bool raiseEvent, Analy
   if (raiseEvent) EventManager::Fire(BoostChangeEvent{});
   const int after = GetBoosterQuantity(type);
   Track(changeType == CURRENCY_CHANGE_TYPE::PURCHASE ? GameAnalytics::Events::BoostPurchase
-                                                      : GameAnalytics::Events::BoostEarn,
+                                                     : GameAnalytics::Events::BoostEarn,
         analyticDatas, num, after, before);
 }
 

@@ -50,7 +50,8 @@ std::vector<Category> AllCategories() {
 
   DataManager* data = DataManager::Get();
   for (DataItemBase* item : data->listDataItem) {
-    if (item == &data->achievement) add(item->objectStorageKey(), [data] { return data->achievement.AchievementDataToJson(); });
+    if (item == &data->achievement)
+      add(item->objectStorageKey(), [data] { return data->achievement.AchievementDataToJson(); });
     add(item->intStorageKey(), [item] { return item->IntValuesToJson(); });
     add(item->stringStorageKey(), [item] { return item->StringValuesToJson(); });
     add(item->floatStorageKey(), [item] { return item->FloatValuesToJson(); });

@@ -141,9 +141,9 @@ void HeartManager::UpdateHeart() {
   const int max = CurrentTableGlobal().heartMax;
   const double elapsed = (Now() - GetTimeRecover()).TotalSeconds();
   const double whole = std::trunc(elapsed);
-  const int64_t wholeSeconds =
-      whole >= static_cast<double>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
-                                                                     : static_cast<int64_t>(whole);
+  const int64_t wholeSeconds = whole >= static_cast<double>(std::numeric_limits<int>::max())
+                                   ? std::numeric_limits<int>::max()
+                                   : static_cast<int64_t>(whole);
   if (wholeSeconds < interval) return;
   const float n = std::floor(static_cast<float>(elapsed) / static_cast<float>(interval));
   const int hearts = GetHeart();

@@ -40,7 +40,9 @@ TEST_F(CurrencyTest, EachOperationFiresItsEventInItsPlaceAroundTheAnalyticsEvent
        [] { CurrencyManager::AddBooster(BoostType::Genie, 1, false, nullptr, CURRENCY_CHANGE_TYPE::PURCHASE); },
        {},
        "BoostPurchase"},
-      {"SetBooster raise", [] { CurrencyManager::SetBooster(BoostType::SuperStaff, 4, true); }, {"Boost@0"},
+      {"SetBooster raise",
+       [] { CurrencyManager::SetBooster(BoostType::SuperStaff, 4, true); },
+       {"Boost@0"},
        "BoostForceSet"},
       {"SetBooster quiet", [] { CurrencyManager::SetBooster(BoostType::SuperStaff, 4, false); }, {}, "BoostForceSet"},
   };
@@ -83,8 +85,8 @@ TEST_F(CurrencyTest, ASharedDictionaryCarriesTheHotelOnToLaterEvents) {
   auto events = analytics().events();
   ASSERT_GE(events.size(), 2u);
   EXPECT_EQ(events.back().name, "GemChange");
-  EXPECT_EQ(LastParams(), (S{"level='001_001_001'", "value_change=1", "hotel_id=3", "value_after=1",
-                             "value_before=0", "step='[]'", "is_test='0'"}));
+  EXPECT_EQ(LastParams(), (S{"level='001_001_001'", "value_change=1", "hotel_id=3", "value_after=1", "value_before=0",
+                             "step='[]'", "is_test='0'"}));
 }
 
 TEST_F(CurrencyTest, LegacyRegionCoinsMoveIntoHotelOneOnce) {
@@ -115,8 +117,8 @@ TEST_F(CurrencyTest, BoostersOutsideTheSixChangeNothingButStillReport) {
   CurrencyManager::MinusBooster(other, 2);
   EXPECT_EQ(Heard(), (S{"Boost@0", "Boost@1"}));
   EXPECT_EQ(Sent(), (S{"BoostEarn", "BoostSpent"}));
-  EXPECT_EQ(LastParams(),
-            (S{"level='001_001_001'", "value_change=2", "value_after=0", "value_before=0", "step='[]'", "is_test='0'"}));
+  EXPECT_EQ(LastParams(), (S{"level='001_001_001'", "value_change=2", "value_after=0", "value_before=0", "step='[]'",
+                             "is_test='0'"}));
   EXPECT_EQ(engine::Preferences::Current().GetString("cr_i"), storedBefore);
   EXPECT_EQ(DataManager::Get()->achievement.GetModel(3)->score, 2) << "still counted as used";
 }
@@ -129,8 +131,8 @@ TEST_F(CurrencyTest, SpendingABoosterYouDoNotHaveLeavesMinusOneAndCountsIt) {
 }
 
 TEST_F(CurrencyTest, EachBoosterKeepsItsOwnCount) {
-  const BoostType all[] = {BoostType::SuperStaff, BoostType::Rocket, BoostType::Genie, BoostType::SuperMachines,
-                           BoostType::DoubleIncome, BoostType::InfiniteLives};
+  const BoostType all[] = {BoostType::SuperStaff,    BoostType::Rocket,       BoostType::Genie,
+                           BoostType::SuperMachines, BoostType::DoubleIncome, BoostType::InfiniteLives};
   int n = 10;
   for (BoostType t : all) CurrencyManager::SetBooster(t, n++, false);
   EXPECT_EQ(engine::Preferences::Current().GetString("cr_i"),

@@ -109,14 +109,10 @@ TEST_F(HotelQueriesTest, FeatureRuleIsMetOnceLevelMinusOneIsPassed) {
     std::optional<UnlockData> rule;
     bool met;
   } cases[] = {
-      {"level 9 of 10", 1, 9, UnlockData(1, 1, 10), true},
-      {"level 8 of 10", 1, 8, UnlockData(1, 1, 10), false},
-      {"hotel locked", 0, 20, UnlockData(1, 1, 10), false},
-      {"any unlock value", 3, 9, UnlockData(1, 1, 10), true},
-      {"level 0 rule", 1, 0, UnlockData(1, 1, 0), true},
-      {"level 1 rule", 1, 0, UnlockData(1, 1, 1), true},
-      {"region not read", 1, 9, UnlockData(7, 1, 10), true},
-      {"missing rule", 1, 99, std::nullopt, false},
+      {"level 9 of 10", 1, 9, UnlockData(1, 1, 10), true},   {"level 8 of 10", 1, 8, UnlockData(1, 1, 10), false},
+      {"hotel locked", 0, 20, UnlockData(1, 1, 10), false},  {"any unlock value", 3, 9, UnlockData(1, 1, 10), true},
+      {"level 0 rule", 1, 0, UnlockData(1, 1, 0), true},     {"level 1 rule", 1, 0, UnlockData(1, 1, 1), true},
+      {"region not read", 1, 9, UnlockData(7, 1, 10), true}, {"missing rule", 1, 99, std::nullopt, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -215,7 +215,7 @@ TEST_F(HeartTest, TheReminderKeepsOutOfTheNight) {
     auto* n = Pending(LocalNotificationManager::HEART_NOTIFICATION_ID);
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(n->notification.delaySeconds, c.delay);
-    EXPECT_EQ(n->notification.message, "notification_heart_regain");
+    EXPECT_EQ(n->notification.message, "A new life is ready. Come back and play!");
   }
 }
 
