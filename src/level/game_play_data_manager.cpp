@@ -5,7 +5,7 @@
 namespace GamePlay {
 
 void GamePlayDataManager::ParseLevelData() {
-  parsedHotel = GamePlayManager::currentHotel;
+  parsedHotel = GamePlayManager::currentHotel.get();
   ++parseCalls;
 }
 

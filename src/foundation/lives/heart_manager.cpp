@@ -136,7 +136,7 @@ void HeartManager::CheckPushNotification() {
 }
 
 void HeartManager::UpdateHeart() {
-  if (!IsInit() || IsFull()) return;
+  if (!IsInit().get() || IsFull()) return;
   const int interval = CurrentTableGlobal().heartInterval;
   const int max = CurrentTableGlobal().heartMax;
   const double elapsed = (Now() - GetTimeRecover()).TotalSeconds();

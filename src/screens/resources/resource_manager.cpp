@@ -5,7 +5,7 @@
 namespace GamePlay {
 
 void ResourceManager::LoadHotelResource() {
-  loadedHotel = GamePlayManager::currentHotel;
+  loadedHotel = GamePlayManager::currentHotel.get();
   ++loadCalls;
 }
 

@@ -117,7 +117,7 @@ TEST_F(RewardsTest, ForcedHotelStatesThenTheNewestPlayableHotelIsReloaded) {
   };
   auto* listener = eng().CreateObject("listener")->AddComponent<Listener>();
   listener->then = [&] {
-    seen = {GamePlay::GamePlayManager::currentHotel, level->cleanCalls, data->parsedHotel, resources->loadedHotel};
+    seen = {GamePlay::GamePlayManager::currentHotel.get(), level->cleanCalls, data->parsedHotel, resources->loadedHotel};
   };
   EventManager::Subscribe(listener, &Listener::OnMap);
   Begin();
