@@ -8,6 +8,7 @@
 
 #include "currency_test_support.h"
 #include "foundation/data/data_manager.h"
+#include "level/game_play_manager.h"
 
 namespace {
 
@@ -58,8 +59,8 @@ TEST_F(CurrencyTest, EachOperationFiresItsEventInItsPlaceAroundTheAnalyticsEvent
 TEST_F(CurrencyTest, AnalyticsValuesAndNoLowerBound) {
   CurrencyManager::SetGem(10, false);
   CurrencyManager::CostGem(30);
-  EXPECT_EQ(CurrencyManager::GetGem(), -10);
-  EXPECT_EQ(LastParams(), (S{"level='001_001_001'", "value_change=30", "value_after=-10", "value_before=10",
+  EXPECT_EQ(CurrencyManager::GetGem(), -20);
+  EXPECT_EQ(LastParams(), (S{"level='001_001_001'", "value_change=30", "value_after=-20", "value_before=10",
                              "step='[]'", "is_test='0'"}));
 
   GamePlay::GamePlayManager::currentRegion = 1;
@@ -70,7 +71,7 @@ TEST_F(CurrencyTest, AnalyticsValuesAndNoLowerBound) {
   EXPECT_EQ(LastParams(), (S{"change_type='GameWin'", "step='[]'", "level='001_002_015'", "value_change=100",
                              "value_after=100", "value_before=0", "hotel_id=2", "is_test='0'"}))
       << "the caller's keys first, a key of the same name overwritten in place";
-  EXPECT_EQ(params.size(), 7u) << "the caller's dictionary was filled in place";
+  EXPECT_EQ(params.size(), 8u) << "the caller's dictionary was filled in place (is_test too)";
 
   CurrencyManager::SetBooster(BoostType::DoubleIncome, 7, false);
   EXPECT_EQ(LastParams(),
@@ -85,8 +86,9 @@ TEST_F(CurrencyTest, ASharedDictionaryCarriesTheHotelOnToLaterEvents) {
   auto events = analytics().events();
   ASSERT_GE(events.size(), 2u);
   EXPECT_EQ(events.back().name, "GemChange");
-  EXPECT_EQ(LastParams(), (S{"level='001_001_001'", "value_change=1", "hotel_id=3", "value_after=1", "value_before=0",
-                             "step='[]'", "is_test='0'"}));
+  EXPECT_EQ(LastParams(), (S{"level='001_001_001'", "value_change=1", "value_after=1", "value_before=0", "hotel_id=3",
+                             "step='[]'", "is_test='0'"}))
+      << "the gem event carries the coin event's hotel";
 }
 
 TEST_F(CurrencyTest, LegacyRegionCoinsMoveIntoHotelOneOnce) {

@@ -27,6 +27,8 @@ GameRewardItem Reward(RewardType type, int number, int hotelId = 0) {
 class RewardsTest : public CurrencyTest {
  protected:
   RewardsTest() {
+    // Stored moments keep whole seconds: start on one so periods read back exactly.
+    driver().wallClock().SetLocal(*engine::DateTime::FromParts(2024, 3, 7, 14, 0, 0));
     hotel_test::UseMapRows({hotel_test::Row(1, 1), hotel_test::Row(2, 1), hotel_test::Row(3, 2)});
     hotel_test::Unlock(2);
   }
@@ -117,7 +119,8 @@ TEST_F(RewardsTest, ForcedHotelStatesThenTheNewestPlayableHotelIsReloaded) {
   };
   auto* listener = eng().CreateObject("listener")->AddComponent<Listener>();
   listener->then = [&] {
-    seen = {GamePlay::GamePlayManager::currentHotel.get(), level->cleanCalls, data->parsedHotel, resources->loadedHotel};
+    seen = {GamePlay::GamePlayManager::currentHotel.get(), level->cleanCalls, data->parsedHotel,
+            resources->loadedHotel};
   };
   EventManager::Subscribe(listener, &Listener::OnMap);
   Begin();

@@ -53,8 +53,8 @@ class FullTextTest : public UploadTextTest {
 
 TEST_F(FullTextTest, CategoriesInTheirOrder) {
   Manager();
-  std::vector<std::string> expected = {"achi", "cr_i", "cr_s", "cr_f"};
-  for (const char* item : {"dt_data", "lvl", "tutorial"})
+  std::vector<std::string> expected = {"cr_i", "cr_s", "cr_f", "achi"};
+  for (const char* item : {"achi", "dt_data", "lvl", "tutorial"})
     for (const char* suffix : {"_i", "_s", "_f"}) expected.push_back(std::string(item) + suffix);
   for (int h = 1; h <= 3; ++h) {
     const std::string hotel = "hot_" + std::to_string(h);
