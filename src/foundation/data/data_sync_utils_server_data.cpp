@@ -114,6 +114,7 @@ void SaveData(std::string_view jsonData) {
   if (jsonData.empty()) return;
   // Everything is read and converted before the wipe, so a bad copy leaves the store as it was.
   std::vector<std::pair<std::string, std::string>> writes;
+  std::string skipped;  // kept keys the copy named
   try {
     const json::Value root = json::Parse(jsonData);
     if (!root.is_object()) throw json::JsonError("the server data is not a JSON object");
@@ -125,7 +126,11 @@ void SaveData(std::string_view jsonData) {
     for (auto it = root.begin(); it != root.end(); ++it) {
       const std::string& name = it.key();
       const json::Value& v = it.value();
-      if (name.empty() || v.is_null() || IsIgnoredKey(name)) continue;
+      if (name.empty() || v.is_null()) continue;
+      if (IsIgnoredKey(name)) {
+        skipped += (skipped.empty() ? "" : ", ") + name;
+        continue;
+      }
       std::string text = TextOf(v);
       if (text.empty()) continue;
       if (IsUpgradeName(name)) {
@@ -139,6 +144,7 @@ void SaveData(std::string_view jsonData) {
     LogManager::LogErrorFormat("SaveData Exception : {0}", e.what());
     return;
   }
+  if (!skipped.empty()) LogManager::LogErrorFormat("SaveData skips local-only keys : {0}", skipped);
   DeleteAllKeyWithIgnore();
   for (const auto& [name, text] : writes) {
     try {

@@ -14,7 +14,7 @@ namespace DataSyncUtils {
 // a text, is logged and applies nothing: the store is wiped only once the
 // whole copy has been read. Members named after kept keys are skipped, so a
 // server copy cannot change the login identity, the installed content or
-// the stored server settings.
+// the stored server settings (one log line names them).
 void SaveData(std::string_view jsonData);
 
 // The stored form of one upgrade category from the server: each member's

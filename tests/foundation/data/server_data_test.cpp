@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data_test_support.h"
 #include "foundation/data/data_manager.h"
@@ -114,7 +115,8 @@ TEST_F(ServerDataTest, MembersAreStoredAsTextsUpgradesConvertedAndKeptKeysSkippe
   EXPECT_EQ(m.GetGem(), 500);
   EXPECT_EQ(m.GetDataHotel(2)->Level(), 12);
   EXPECT_EQ(m.GetDataUpgrade(2)->GetModel(6)->w_ad, 2);
-  EXPECT_TRUE(log().Errors().empty());
+  EXPECT_EQ(log().Errors(),
+            std::vector<std::string>{"SaveData skips local-only keys : dl_i, SyncUserId, remote_api_config"});
 }
 
 TEST_F(ServerDataTest, UpgradeConversion) {
