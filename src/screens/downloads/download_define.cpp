@@ -59,7 +59,12 @@ void ShowBatchProgress(float progress) {
 
 void DownloadDefine::GetRemoteData(std::function<void()> finish) {
   std::function<void()> onFinish = Once(std::move(finish));
-  const std::string value = services::Analytics()->GetValue(RemoteValueName);
+  std::string value;
+  try {
+    value = services::Analytics()->GetValue(RemoteValueName);
+  } catch (const std::exception& e) {
+    LogManager::LogError(std::string("remote_name ") + RemoteValueName + " cannot be read : " + e.what());
+  }
   LogManager::Log(std::string("remote_name ") + RemoteValueName + " json remote " + value);
   const std::optional<ModelDownload> remote = ParseDescriptor(value);
   const int stored = DataManager::Get()->download.GetInt(RemoteKey);
