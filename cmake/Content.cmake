@@ -40,13 +40,17 @@ endfunction()
 
 # Builds OUTPUT_DIR from the files in the subfolders of SOURCE_DIR (its top
 # level holds the pipeline's own files) as the target `name`, enciphering
-# with TOOL the files MANIFEST names. Files of OUTPUT_DIR without a source
-# are removed, so that a deleted source does not linger as a resource.
+# with TOOL the files MANIFEST names. The top-level folders named in EXCLUDE
+# are no resources. Files of OUTPUT_DIR without a source are removed, so
+# that a deleted source does not linger as a resource.
 function(hotel_content name)
-  cmake_parse_arguments(ARG "" "SOURCE_DIR;MANIFEST;OUTPUT_DIR;TOOL" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "SOURCE_DIR;MANIFEST;OUTPUT_DIR;TOOL" "EXCLUDE" ${ARGN})
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARG_MANIFEST})
   hotel_content_patterns(${ARG_MANIFEST} regexes)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${ARG_SOURCE_DIR} ${ARG_SOURCE_DIR}/*/*)
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${ex}/")
+  endforeach()
 
   set(outputs)
   foreach(rel IN LISTS sources)
@@ -85,5 +89,67 @@ function(hotel_content name)
     endforeach()
   endif()
 
+  add_custom_target(${name} ALL DEPENDS ${outputs})
+endfunction()
+
+# Builds the content server's folder OUTPUT_DIR from SOURCE_DIR as the target
+# `name`: every folder hotels/<archive>/ becomes the ZIP archive
+# hotels/<archive>.zip holding that folder's contents at its root (unpacked
+# by the game into ARCHIVE_ROOT of its data folder, so a file is enciphered
+# when ARCHIVE_ROOT/<path in the archive> is a path MANIFEST names); every
+# other file is copied.
+function(hotel_content_server name)
+  cmake_parse_arguments(ARG "" "SOURCE_DIR;MANIFEST;OUTPUT_DIR;TOOL;ARCHIVE_ROOT" "" ${ARGN})
+  hotel_content_patterns(${ARG_MANIFEST} regexes)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${ARG_SOURCE_DIR} ${ARG_SOURCE_DIR}/*)
+  set(stage ${PROJECT_BINARY_DIR}/content_server_stage)
+  set(outputs)
+  set(archives)
+  foreach(rel IN LISTS sources)
+    set(src ${ARG_SOURCE_DIR}/${rel})
+    if(rel MATCHES "^hotels/([^/]+)/(.+)$")
+      set(archive ${CMAKE_MATCH_1})
+      set(inner ${CMAKE_MATCH_2})
+      set(out ${stage}/${archive}/${inner})
+      list(APPEND archives ${archive})
+      list(APPEND archive_files_${archive} ${out})
+      string(REGEX REPLACE "/.*$" "" top "${inner}")
+      list(APPEND archive_tops_${archive} ${top})
+      hotel_content_enciphered("${ARG_ARCHIVE_ROOT}/${inner}" "${regexes}" enciphered)
+    else()
+      set(out ${ARG_OUTPUT_DIR}/${rel})
+      list(APPEND outputs ${out})
+      set(enciphered FALSE)
+    endif()
+    get_filename_component(out_dir ${out} DIRECTORY)
+    if(enciphered)
+      add_custom_command(OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+        COMMAND ${ARG_TOOL} encrypt ${src} ${out}
+        DEPENDS ${src} ${ARG_TOOL} ${ARG_MANIFEST}
+        COMMENT "Enciphering content/downloads/${rel}" VERBATIM)
+    else()
+      add_custom_command(OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+        COMMAND ${CMAKE_COMMAND} -E copy ${src} ${out}
+        DEPENDS ${src} ${ARG_MANIFEST}
+        COMMENT "Copying content/downloads/${rel}" VERBATIM)
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES archives)
+  foreach(archive IN LISTS archives)
+    set(zip ${ARG_OUTPUT_DIR}/hotels/${archive}.zip)
+    list(REMOVE_DUPLICATES archive_tops_${archive})
+    # Entries are named from the archive's root ("Hotel2/DataFile.json"):
+    # the game refuses "." and ".." segments.
+    add_custom_command(OUTPUT ${zip}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${ARG_OUTPUT_DIR}/hotels
+      COMMAND ${CMAKE_COMMAND} -E rm -f ${zip}
+      COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip -- ${archive_tops_${archive}}
+      WORKING_DIRECTORY ${stage}/${archive}
+      DEPENDS ${archive_files_${archive}}
+      COMMENT "Packing content/downloads/hotels/${archive}.zip" VERBATIM)
+    list(APPEND outputs ${zip})
+  endforeach()
   add_custom_target(${name} ALL DEPENDS ${outputs})
 endfunction()

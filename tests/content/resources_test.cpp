@@ -52,8 +52,9 @@ TEST(BuiltResources, EverySourceIsBuiltAndNothingElse) {
   size_t sources = 0;
   for (const auto& entry : fs::recursive_directory_iterator(kContent)) {
     if (!entry.is_regular_file() || entry.path().parent_path() == kContent) continue;
-    ++sources;
     const fs::path rel = fs::relative(entry.path(), kContent);
+    if (*rel.begin() == "downloads") continue;  // the content server's files
+    ++sources;
     SCOPED_TRACE(rel.string());
     const std::string source = Read(entry.path());
     if (entry.path().extension() == ".json") {

@@ -125,8 +125,8 @@ fs::path StagingFolder(const fs::path& target, const std::vector<Entry>& entries
 ZipExtractResult ExtractZip(const fs::path& archivePath, const fs::path& targetDir, const ZipLimits& limits) {
   ZipExtractResult result;
   int code = 0;
-  std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
-      zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code), &zip_discard);
+  std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(archivePath.c_str(), ZIP_RDONLY, &code),
+                                                         &zip_discard);
   if (!archive) {
     zip_error_t error;
     zip_error_init_with_code(&error, code);
