@@ -72,6 +72,10 @@ TEST_F(FirebaseThreadsTest, CallsEveryFrameWhileTheSetUpCompletesStartOneAttempt
     facade->SetUserProperty("p", "v");
     return MediationType() == 3;
   }));
+  // The check comes 0.1 s after the first of its triggers, which may be the
+  // fetch itself when the worker is quick: wait for it, then for any second one.
+  ASSERT_TRUE(FramesUntil([] { return DownloadData::Instance()->checkCalls >= 1; }));
+  RunFor(0.5);
   EXPECT_EQ(DownloadData::Instance()->checkCalls, 1);
 }
 

@@ -4,14 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/json/record.h"
+#include "foundation/tables/table_base.h"
 
-// One row of "table_event_tracking.json": an analytics event mirrored to the
-// attribution service.
+// An analytics event mirrored to the attribution service.
 struct EventTrackingData {
-  std::string firebase_event;
-  std::string adjust_event;
-  int enable_track = 0;  // 1 = send
+  std::optional<std::string> firebase_event;  // analytics event name
+  std::optional<std::string> adjust_event;    // attribution token sent for it
+  int enable_track = 0;                       // 1 = send it
 
   JSON_FIELDS_BEGIN(EventTrackingData)
   JSON_FIELD(firebase_event)
@@ -20,6 +19,11 @@ struct EventTrackingData {
   JSON_FIELDS_END
 };
 
-struct TableEventTracking {
-  std::optional<std::vector<EventTrackingData>> configs;  // the file's array, in file order
+// "table_event_tracking.json", an array; the first row naming an event applies.
+class TableEventTracking : public TableReaders<TableEventTracking> {
+ public:
+  static constexpr const char* TABLE_NAME = "table_event_tracking.json";
+
+  std::vector<EventTrackingData> configs;
+  static constexpr std::vector<EventTrackingData> TableEventTracking::*ROWS = &TableEventTracking::configs;
 };

@@ -44,11 +44,11 @@ void AdjustController::TrackRevenue(const std::string& eventToken, double revenu
 
 void AdjustController::TrackingAutoEvent(const std::string& firebaseEvent, const AnalyticsParams*) {
   auto table = TableManager::Instance()->tableEventTracking;
-  if (!table || !table->configs) return;
-  for (const EventTrackingData& row : *table->configs) {
+  if (!table) return;
+  for (const EventTrackingData& row : table->configs) {
     if (row.firebase_event != firebaseEvent) continue;
     if (row.enable_track == 1) {
-      TrackEvent(row.adjust_event);
+      TrackEvent(row.adjust_event.value_or(""));
       // Event tokens are settings: the line names the event, not its token.
       engine::Log::Error("TrackingAutoEvent firebaseEvent " + firebaseEvent + " | adjust_event ***");
     }

@@ -158,7 +158,7 @@ TEST_F(GameAnalyticsTest, TheFirstMatchingTrackingRowDecides) {
 
 TEST_F(GameAnalyticsTest, WithoutTheTableOrItsRowsNothingIsMapped) {
   AdjustController::TrackingAutoEvent("GameWin", nullptr);
-  TableManager::Instance()->tableEventTracking = std::make_shared<TableEventTracking>();  // no row list
+  TableManager::Instance()->tableEventTracking = std::make_shared<TableEventTracking>();  // no rows
   AdjustController::TrackingAutoEvent("GameWin", nullptr);
   EXPECT_TRUE(fakes().attribution->events.empty());
   EXPECT_TRUE(log().Errors().empty());

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "foundation/tables/table_achievement.h"
+
+// The achievement logic. `database` is the achievement table's own row list
+// (the same list, not a copy), set by the table loader.
+class AchievementManager {
+ public:
+  static TableAchievement::Rows& database();
+};
