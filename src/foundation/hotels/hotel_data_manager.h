@@ -15,4 +15,6 @@ class HotelDataManager {
   static void Init(MapRows list);
   // The rows last handed over; none before the first load.
   static const MapRows& GetListMapData();
+  // Unlocked (any value but 0), and its content needs no download or is installed.
+  static bool CanPlayNow(int hotelId);
 };
