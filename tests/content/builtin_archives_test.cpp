@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "build/build_settings.h"
+#include "foundation/rewards/game_reward_item.h"
 #include "foundation/tables/table_manager.h"
+#include "foundation/utils/game_utils_rewards.h"
 #include "platform/archives/asset_archive.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/resources/paths.h"

@@ -113,8 +113,9 @@ TEST_F(RewardsTest, ForcedHotelStatesThenTheNewestPlayableHotelIsReloaded) {
     std::filesystem::path path;
     ~Restore() { engine::Paths::SetPersistentDataPath(path); }
   } restore{savedPersistent};
-  testing_support::ArchiveBuilder().Atlas("atlas2", {"hotel2_room"}).Write(persistent.path() /
-                                                                           "GamePlayData/Hotel/Hotel2/atlas2");
+  testing_support::ArchiveBuilder()
+      .Atlas("atlas2", {"hotel2_room"})
+      .Write(persistent.path() / "GamePlayData/Hotel/Hotel2/atlas2");
   auto* level = eng().CreateObject("level")->AddComponent<GamePlay::GamePlayManager>();
   auto* data = GamePlay::GamePlayDataManager::Instance();
   auto* resources = GamePlay::ResourceManager::Instance();
