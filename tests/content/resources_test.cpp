@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -53,7 +54,9 @@ TEST(BuiltResources, EverySourceIsBuiltAndNothingElse) {
   for (const auto& entry : fs::recursive_directory_iterator(kContent)) {
     if (!entry.is_regular_file() || entry.path().parent_path() == kContent) continue;
     const fs::path rel = fs::relative(entry.path(), kContent);
-    if (*rel.begin() == "downloads") continue;  // the content server's files
+    // The folders of archives/ become the built-in asset archives instead,
+    // and downloads/ holds the content server's files.
+    if (*rel.begin() == "archives" || *rel.begin() == "downloads") continue;
     ++sources;
     SCOPED_TRACE(rel.string());
     const std::string source = Read(entry.path());
@@ -72,6 +75,21 @@ TEST(BuiltResources, EverySourceIsBuiltAndNothingElse) {
   for (const auto& entry : fs::recursive_directory_iterator(built))
     if (entry.is_regular_file()) ++resources;
   EXPECT_EQ(resources, sources);
+}
+
+// Every folder of content/archives that holds a manifest is one archive of
+// the packaged-assets folder at the same relative path, and nothing else is.
+TEST(BuiltResources, EveryArchiveFolderIsPackedAndNothingElse) {
+  const fs::path packaged = engine::Paths::PackagedAssetsPath();
+  ASSERT_EQ(packaged, fs::path(build_settings::kBinaryDir) / "packaged");
+  std::set<std::string> folders, archives;
+  for (const auto& entry : fs::recursive_directory_iterator(kContent / "archives"))
+    if (entry.path().filename() == "manifest.json")
+      folders.insert(fs::relative(entry.path().parent_path(), kContent / "archives").generic_string());
+  for (const auto& entry : fs::recursive_directory_iterator(packaged))
+    if (entry.is_regular_file()) archives.insert(fs::relative(entry.path(), packaged).generic_string());
+  EXPECT_FALSE(folders.empty());
+  EXPECT_EQ(archives, folders);
 }
 
 }  // namespace
