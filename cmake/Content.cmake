@@ -104,14 +104,43 @@ endfunction()
 # hotels/<archive>.zip holding that folder's contents at its root (unpacked
 # by the game into ARCHIVE_ROOT of its data folder, so a file is enciphered
 # when ARCHIVE_ROOT/<path in the archive> is a path MANIFEST names); every
-# other file is copied.
+# other file is copied. Inside a hotel's folder, a folder holding a
+# "manifest.json" is an asset archive: PACK_TOOL packs it into one file of
+# that folder's name.
 function(hotel_content_server name)
-  cmake_parse_arguments(ARG "" "SOURCE_DIR;MANIFEST;OUTPUT_DIR;TOOL;ARCHIVE_ROOT" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "SOURCE_DIR;MANIFEST;OUTPUT_DIR;TOOL;PACK_TOOL;ARCHIVE_ROOT" "" ${ARGN})
   hotel_content_patterns(${ARG_MANIFEST} regexes)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${ARG_SOURCE_DIR} ${ARG_SOURCE_DIR}/*)
   set(stage ${PROJECT_BINARY_DIR}/content_server_stage)
   set(outputs)
   set(archives)
+  # Asset archives inside the hotels: packed whole, their files not copied.
+  set(packed)
+  foreach(rel IN LISTS sources)
+    if(rel MATCHES "^hotels/[^/]+/.+/manifest\\.json$")
+      get_filename_component(folder ${rel} DIRECTORY)
+      list(APPEND packed ${folder})
+    endif()
+  endforeach()
+  foreach(folder IN LISTS packed)
+    list(FILTER sources EXCLUDE REGEX "^${folder}/")
+    string(REGEX MATCH "^hotels/([^/]+)/(.+)$" _ ${folder})
+    set(archive ${CMAKE_MATCH_1})
+    set(inner ${CMAKE_MATCH_2})
+    set(out ${stage}/${archive}/${inner})
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${ARG_SOURCE_DIR}/${folder}/*)
+    get_filename_component(out_dir ${out} DIRECTORY)
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+      COMMAND ${ARG_PACK_TOOL} ${ARG_SOURCE_DIR}/${folder} ${out}
+      DEPENDS ${files} ${ARG_PACK_TOOL}
+      COMMENT "Packing content/downloads/${folder}" VERBATIM)
+    list(APPEND archives ${archive})
+    list(APPEND archive_files_${archive} ${out})
+    list(APPEND archive_inner_${archive} ${inner})
+    string(REGEX REPLACE "/.*$" "" top "${inner}")
+    list(APPEND archive_tops_${archive} ${top})
+  endforeach()
   foreach(rel IN LISTS sources)
     set(src ${ARG_SOURCE_DIR}/${rel})
     if(rel MATCHES "^hotels/([^/]+)/(.+)$")
@@ -120,6 +149,7 @@ function(hotel_content_server name)
       set(out ${stage}/${archive}/${inner})
       list(APPEND archives ${archive})
       list(APPEND archive_files_${archive} ${out})
+      list(APPEND archive_inner_${archive} ${inner})
       string(REGEX REPLACE "/.*$" "" top "${inner}")
       list(APPEND archive_tops_${archive} ${top})
       hotel_content_enciphered("${ARG_ARCHIVE_ROOT}/${inner}" "${regexes}" enciphered)
@@ -145,6 +175,8 @@ function(hotel_content_server name)
   endforeach()
   list(REMOVE_DUPLICATES archives)
   foreach(archive IN LISTS archives)
+    # The staged folder is packed whole: nothing without a source may stay.
+    hotel_content_prune(${stage}/${archive} "${archive_inner_${archive}}")
     set(zip ${ARG_OUTPUT_DIR}/hotels/${archive}.zip)
     list(REMOVE_DUPLICATES archive_tops_${archive})
     # Entries are named from the archive's root ("Hotel2/DataFile.json"):

@@ -65,6 +65,8 @@ TEST(ContentServerFiles, HotelArchivesHoldTheHotelFolderWithEncipheredLevelAndUp
       EXPECT_EQ(EncryptUtils::DecryptStringDefault(entries.at(name)), source) << name;
       EXPECT_NO_THROW(json::Parse(source)) << name;
     }
+    EXPECT_TRUE(entries.count("Hotel" + id + "/atlas" + id)) << "the hotel atlas archive";
+    EXPECT_TRUE(entries.count("Hotel" + id + "/upgrade" + id)) << "the upgrade atlas archive";
     EXPECT_EQ(Read(kServed / "icons" / ("hotel" + id + ".png")), Read(kSources / "icons" / ("hotel" + id + ".png")));
   }
   const auto list =

@@ -17,6 +17,7 @@
 #include "build/build_settings.h"
 #include "foundation/crypto/encrypt_utils.h"
 #include "foundation/tables/table_manager.h"
+#include "platform/archives/asset_archive.h"
 #include "platform/resources/paths.h"
 #include "screens/downloads/bundle_game_play_manager.h"
 #include "support/engine_fixture.h"
@@ -116,6 +117,15 @@ TEST_F(ContentServerTest, HotelsTwoAndThreeInstallFromTheLocalContentServer) {
                              ("hotel" + std::to_string(hotel)) / ("Hotel" + std::to_string(hotel));
     for (const char* file : {"DataFile.json", "UpgradeConfig.json"})
       EXPECT_EQ(EncryptUtils::DecryptStringDefault(Read(folder / file)), Read(sources / file)) << file;
+    // The hotel's asset archives, where the gameplay resources read them.
+    for (const std::string kind : {"atlas", "upgrade"}) {
+      const std::string name = kind + std::to_string(hotel);
+      auto archive = engine::AssetArchive::LoadFromFile((folder / name).string());
+      ASSERT_NE(archive, nullptr) << name;
+      auto atlas = archive->LoadSpriteAtlas(name);
+      ASSERT_NE(atlas, nullptr) << name;
+      EXPECT_NE(atlas->GetSprite(kind == "atlas" ? "reception" : "room-1"), nullptr) << name;
+    }
   }
 
   int icons = 0;
