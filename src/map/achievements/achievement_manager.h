@@ -6,8 +6,11 @@
 #include "foundation/tables/table_achievement.h"
 
 // The achievement logic. `database` is the achievement table's own row list
-// (the same list, not a copy), set by the table loader.
+// (the same list, not a copy), set by the table loader. Minimal: of the
+// counters only the boosters used exist so far.
 class AchievementManager {
  public:
   static TableAchievement::Rows& database();
+  // Boosters used (achievement 3) grow by `numBoost`.
+  static void CountUsingBoost(int numBoost);
 };
