@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "build/build_settings.h"
 #include "platform/sdl/colors.h"
 #include "platform/sdl/sdl_runtime.h"
 #include "platform/ui/draw_item.h"
@@ -26,12 +26,9 @@ class SdlTest : public testing_support::EngineTest {
 };
 
 // Where a test keeps an image for the build's artefacts: below the build
-// folder when the test runs from the build, else the temporary folder.
+// folder, "artifacts/screenshots".
 inline std::filesystem::path ArtefactPath(const std::string& fileName) {
-  const char* binary = std::getenv("HOTEL_BINARY_DIR");
-  std::filesystem::path dir = binary ? std::filesystem::path(binary) / "artifacts" / "screenshots"
-                                     : std::filesystem::temp_directory_path() / "hotel_screenshots";
-  return dir / fileName;
+  return std::filesystem::path(build_settings::kBinaryDir) / "artifacts" / "screenshots" / fileName;
 }
 
 // The draw item of that name; fails the test when there is none.
