@@ -14,6 +14,7 @@ namespace {
 // huge texture for nothing.
 constexpr int kMinPixelSize = 4;
 constexpr int kMaxPixelSize = 256;
+constexpr size_t kMaxOpenFonts = 16;
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath)
@@ -21,21 +22,30 @@ TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath)
 
 TextCache::~TextCache() {
   for (auto& [key, e] : images_) SDL_DestroyTexture(e.image.texture);
-  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [size, f] : fonts_) TTF_CloseFont(f.font);
 }
 
 TTF_Font* TextCache::Font(int pixelSize) {
   if (fontFailed_) return nullptr;
   auto it = fonts_.find(pixelSize);
-  if (it != fonts_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixelSize);
-  if (!font) {
-    fontFailed_ = true;
-    Log::Error("The font '" + fontPath_ + "' cannot be read (" + TTF_GetError() + "); text labels are not drawn.");
-    return nullptr;
+  if (it == fonts_.end()) {
+    TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+    if (!font) {
+      fontFailed_ = true;
+      Log::Error("The font '" + fontPath_ + "' cannot be read (" + TTF_GetError() + "); text labels are not drawn.");
+      return nullptr;
+    }
+    if (fonts_.size() >= kMaxOpenFonts) {
+      auto oldest = std::min_element(fonts_.begin(), fonts_.end(), [](const auto& a, const auto& b) {
+        return a.second.lastUsed < b.second.lastUsed;
+      });
+      TTF_CloseFont(oldest->second.font);
+      fonts_.erase(oldest);
+    }
+    it = fonts_.emplace(pixelSize, OpenFont{font, 0}).first;
   }
-  fonts_.emplace(pixelSize, font);
-  return font;
+  it->second.lastUsed = frame_;
+  return it->second.font;
 }
 
 const TextCache::Image* TextCache::Get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align) {

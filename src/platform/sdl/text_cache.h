@@ -35,6 +35,7 @@ class TextCache {
   // Drops labels unused for `idleFrames` calls of EndFrame.
   void EndFrame(int idleFrames = 120);
   size_t size() const { return images_.size(); }
+  size_t openFontCount() const { return fonts_.size(); }
   bool fontMissing() const { return fontFailed_; }
 
  private:
@@ -46,7 +47,13 @@ class TextCache {
   SDL_Renderer* renderer_;
   std::string fontPath_;
   bool fontFailed_ = false;
-  std::map<int, TTF_Font*> fonts_;
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    uint64_t lastUsed = 0;
+  };
+  // By pixel size; a label growing in an animation asks for a new size every
+  // frame, so only the most recently used few stay open.
+  std::map<int, OpenFont> fonts_;
   std::unordered_map<std::string, Entry> images_;
   uint64_t frame_ = 0;
 };
