@@ -155,6 +155,7 @@ void BM_FrameLoopWithoutDrawing(benchmark::State& state) {
   options.hidden = true;
   options.vsync = false;
   options.softwareRenderer = true;
+  options.sound = false;
   options.width = 540;
   options.height = 960;
   engine::sdl::GameWindow window(driver.engine(), options);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "build/build_settings.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/sdl/frame_pacer.h"
@@ -58,9 +59,20 @@ GameWindow::GameWindow(Engine& engine, WindowOptions options) : engine_(engine),
   // Typing is on only while an input field has the focus (a phone shows
   // its keyboard for it).
   SDL_StopTextInput();
+  if (options.sound) {
+    SdlAudioOutput::Options audio;
+    audio.driver = options.audioDriver;
+    audio_ = SdlAudioOutput::Open(audio);
+    if (audio_) engine.Extension<AudioMixer>().SetOutput(audio_);
+  }
 }
 
 GameWindow::~GameWindow() {
+  if (audio_) {
+    AudioMixer& mixer = engine_.Extension<AudioMixer>();
+    if (mixer.output() == audio_) mixer.SetOutput(nullptr);
+    audio_.reset();
+  }
   drawer_.reset();
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);

@@ -7,6 +7,7 @@
 #include "platform/sdl/draw_list_renderer.h"
 #include "platform/sdl/input_translator.h"
 #include "platform/sdl/screen_mapping.h"
+#include "platform/sdl/sdl_audio_output.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -27,14 +28,17 @@ struct WindowOptions {
   bool vsync = true;
   // SDL's software renderer instead of the graphics card's.
   bool softwareRenderer = false;
+  // The engine's sound on the sound device (none there: silent).
+  bool sound = true;
+  std::string audioDriver;  // empty: SDL's choice
   RenderStyle style;
 };
 
 // The desktop (or phone) window of a game run: it shows the engine's screen
 // scaled to fit (portrait, letterboxed in any window shape), feeds the
 // window's input and notices to the engine, and runs the frame loop at the
-// display's rate on the engine's own clock. Needs a live SdlRuntime with
-// video.
+// display's rate on the engine's own clock, and plays the engine's sound.
+// Needs a live SdlRuntime with video.
 class GameWindow {
  public:
   GameWindow(Engine& engine, WindowOptions options = {});  // raises SdlError
@@ -64,6 +68,8 @@ class GameWindow {
   // What the window shows now, as a PNG file; raises SdlError.
   void SavePng(const std::filesystem::path& path) const;
 
+  // The sound output, while there is one.
+  const std::shared_ptr<SdlAudioOutput>& audio() const { return audio_; }
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
 
@@ -73,6 +79,7 @@ class GameWindow {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<DrawListRenderer> drawer_;
   InputTranslator input_;
+  std::shared_ptr<SdlAudioOutput> audio_;
   bool vsync_ = false;
   bool textInput_ = false;
 };

@@ -50,6 +50,7 @@ class WindowInputTest : public sdl_test::SdlTest {
     options.hidden = true;
     options.vsync = false;
     options.softwareRenderer = true;
+    options.sound = false;
     window_ = std::make_unique<engine::sdl::GameWindow>(eng(), options);
     window_->PumpEvents();  // whatever the window said about itself on opening
   }
