@@ -1,6 +1,6 @@
 #include "screens/resources/resource_manager.h"
 
-#include <regex>
+#include <algorithm>
 
 #include "foundation/tables/gameplay_define.h"
 #include "foundation/utils/debug_utils.h"
@@ -17,9 +17,13 @@ namespace {
 
 std::string HotelFolder(int hotel) { return std::string(GameplayDefine::PathFileRestaurant) + std::to_string(hotel); }
 
+// Letters, digits, "_" and "-", 1 to 64 of them: a name from level data that
+// becomes part of a path.
 bool IsSafeName(const std::string& name) {
-  static const std::regex pattern("[A-Za-z0-9_-]{1,64}");
-  return std::regex_match(name, pattern);
+  if (name.empty() || name.size() > 64) return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+  });
 }
 
 std::shared_ptr<const engine::Sprite> SpriteOf(const ResourceManager::AtlasPtr& atlas, const std::string& name) {
