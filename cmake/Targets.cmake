@@ -58,8 +58,8 @@ function(hotel_test name)
       add_dependencies(${name} ${content})
     endif()
   endforeach()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
-                       "HOTEL_SOURCE_DIR=${PROJECT_SOURCE_DIR};HOTEL_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  # Tests find the source and build folders through build/build_settings.h.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # Every header of src/ compiles on its own: one generated source per header.
