@@ -99,6 +99,100 @@ function(hotel_content name)
   add_custom_target(${name} ALL DEPENDS ${outputs})
 endfunction()
 
+# Builds the content server's folder OUTPUT_DIR from SOURCE_DIR as the target
+# `name`: every folder hotels/<archive>/ becomes the ZIP archive
+# hotels/<archive>.zip holding that folder's contents at its root (unpacked
+# by the game into ARCHIVE_ROOT of its data folder, so a file is enciphered
+# when ARCHIVE_ROOT/<path in the archive> is a path MANIFEST names); every
+# other file is copied. Inside a hotel's folder, a folder holding a
+# "manifest.json" is an asset archive: PACK_TOOL packs it into one file of
+# that folder's name.
+function(hotel_content_server name)
+  cmake_parse_arguments(ARG "" "SOURCE_DIR;MANIFEST;OUTPUT_DIR;TOOL;PACK_TOOL;ARCHIVE_ROOT" "" ${ARGN})
+  hotel_content_patterns(${ARG_MANIFEST} regexes)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${ARG_SOURCE_DIR} ${ARG_SOURCE_DIR}/*)
+  set(stage ${PROJECT_BINARY_DIR}/content_server_stage)
+  set(outputs)
+  set(archives)
+  # Asset archives inside the hotels: packed whole, their files not copied.
+  set(packed)
+  foreach(rel IN LISTS sources)
+    if(rel MATCHES "^hotels/[^/]+/.+/manifest\\.json$")
+      get_filename_component(folder ${rel} DIRECTORY)
+      list(APPEND packed ${folder})
+    endif()
+  endforeach()
+  foreach(folder IN LISTS packed)
+    list(FILTER sources EXCLUDE REGEX "^${folder}/")
+    string(REGEX MATCH "^hotels/([^/]+)/(.+)$" _ ${folder})
+    set(archive ${CMAKE_MATCH_1})
+    set(inner ${CMAKE_MATCH_2})
+    set(out ${stage}/${archive}/${inner})
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${ARG_SOURCE_DIR}/${folder}/*)
+    get_filename_component(out_dir ${out} DIRECTORY)
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+      COMMAND ${ARG_PACK_TOOL} ${ARG_SOURCE_DIR}/${folder} ${out}
+      DEPENDS ${files} ${ARG_PACK_TOOL}
+      COMMENT "Packing content/downloads/${folder}" VERBATIM)
+    list(APPEND archives ${archive})
+    list(APPEND archive_files_${archive} ${out})
+    list(APPEND archive_inner_${archive} ${inner})
+    string(REGEX REPLACE "/.*$" "" top "${inner}")
+    list(APPEND archive_tops_${archive} ${top})
+  endforeach()
+  foreach(rel IN LISTS sources)
+    set(src ${ARG_SOURCE_DIR}/${rel})
+    if(rel MATCHES "^hotels/([^/]+)/(.+)$")
+      set(archive ${CMAKE_MATCH_1})
+      set(inner ${CMAKE_MATCH_2})
+      set(out ${stage}/${archive}/${inner})
+      list(APPEND archives ${archive})
+      list(APPEND archive_files_${archive} ${out})
+      list(APPEND archive_inner_${archive} ${inner})
+      string(REGEX REPLACE "/.*$" "" top "${inner}")
+      list(APPEND archive_tops_${archive} ${top})
+      hotel_content_enciphered("${ARG_ARCHIVE_ROOT}/${inner}" "${regexes}" enciphered)
+    else()
+      set(out ${ARG_OUTPUT_DIR}/${rel})
+      list(APPEND outputs ${out})
+      set(enciphered FALSE)
+    endif()
+    get_filename_component(out_dir ${out} DIRECTORY)
+    if(enciphered)
+      add_custom_command(OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+        COMMAND ${ARG_TOOL} encrypt ${src} ${out}
+        DEPENDS ${src} ${ARG_TOOL} ${ARG_MANIFEST}
+        COMMENT "Enciphering content/downloads/${rel}" VERBATIM)
+    else()
+      add_custom_command(OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+        COMMAND ${CMAKE_COMMAND} -E copy ${src} ${out}
+        DEPENDS ${src} ${ARG_MANIFEST}
+        COMMENT "Copying content/downloads/${rel}" VERBATIM)
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES archives)
+  foreach(archive IN LISTS archives)
+    # The staged folder is packed whole: nothing without a source may stay.
+    hotel_content_prune(${stage}/${archive} "${archive_inner_${archive}}")
+    set(zip ${ARG_OUTPUT_DIR}/hotels/${archive}.zip)
+    list(REMOVE_DUPLICATES archive_tops_${archive})
+    # Entries are named from the archive's root ("Hotel2/DataFile.json"):
+    # the game refuses "." and ".." segments.
+    add_custom_command(OUTPUT ${zip}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${ARG_OUTPUT_DIR}/hotels
+      COMMAND ${CMAKE_COMMAND} -E rm -f ${zip}
+      COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip -- ${archive_tops_${archive}}
+      WORKING_DIRECTORY ${stage}/${archive}
+      DEPENDS ${archive_files_${archive}}
+      COMMENT "Packing content/downloads/hotels/${archive}.zip" VERBATIM)
+    list(APPEND outputs ${zip})
+  endforeach()
+  add_custom_target(${name} ALL DEPENDS ${outputs})
+endfunction()
+
 # Packs every folder below SOURCE_DIR that holds a "manifest.json" into one
 # asset archive with TOOL, at the folder's relative path under OUTPUT_DIR
 # (content/archives/Bundles/Atlas/common_atlas.bundle/ becomes

@@ -7,6 +7,8 @@ find_package(CURL REQUIRED)
 # libzip: its CMake package names tools Debian ships apart, so pkg-config it is.
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 find_package(SQLite3 REQUIRED)
+# cpp-httplib: the local content server and the tests' loopback servers (never the game).
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(ICU REQUIRED COMPONENTS uc i18n)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 # Tweeny (easing curves) is header-only and ships no CMake or pkg-config file.

@@ -19,7 +19,8 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "RunTsanTests: building the thread tests failed")
 endif()
 
-set(ENV{TSAN_OPTIONS} "halt_on_error=1:exitcode=66:second_deadlock_stack=1")
+set(ENV{TSAN_OPTIONS}
+    "halt_on_error=1:exitcode=66:second_deadlock_stack=1:suppressions=${SOURCE_DIR}/tests/threads/tsan.supp")
 execute_process(COMMAND ${BINARY_DIR}/tests/tests_threads RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "RunTsanTests: the thread tests failed under ThreadSanitizer (exit ${rc})")

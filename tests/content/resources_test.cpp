@@ -53,10 +53,11 @@ TEST(BuiltResources, EverySourceIsBuiltAndNothingElse) {
   size_t sources = 0;
   for (const auto& entry : fs::recursive_directory_iterator(kContent)) {
     if (!entry.is_regular_file() || entry.path().parent_path() == kContent) continue;
-    // The folders of archives/ become the built-in asset archives instead.
-    if (*fs::relative(entry.path(), kContent).begin() == "archives") continue;
-    ++sources;
     const fs::path rel = fs::relative(entry.path(), kContent);
+    // The folders of archives/ become the built-in asset archives instead,
+    // and downloads/ holds the content server's files.
+    if (*rel.begin() == "archives" || *rel.begin() == "downloads") continue;
+    ++sources;
     SCOPED_TRACE(rel.string());
     const std::string source = Read(entry.path());
     if (entry.path().extension() == ".json") {

@@ -14,7 +14,7 @@
 #include "online/analytics/firebase_controller.h"
 #include "platform/services/analytics/desktop_analytics_service.h"
 #include "platform/services/services.h"
-#include "screens/download/download_data.h"
+#include "screens/downloads/download_data.h"
 #include "store/ads/all_ads_manager.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"

@@ -15,7 +15,7 @@
 #include "platform/core/log.h"
 #include "platform/engine/object.h"
 #include "platform/services/services.h"
-#include "screens/download/download_data.h"
+#include "screens/downloads/download_data.h"
 #include "store/ads/all_ads_manager.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/data/preferences_manager.h"
 #include "online/analytics/firebase_controller.h"
-#include "screens/download/download_data.h"
+#include "screens/downloads/download_data.h"
 #include "store/ads/all_ads_manager.h"
 #include "support/engine_fixture.h"
 

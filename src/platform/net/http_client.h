@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace net {
+
+// How a request ended.
+enum class HttpResult {
+  Completed,          // a reply arrived in full (whatever its status code)
+  Error,              // refused, unreachable, cut short, malformed
+  Aborted,            // its owner aborted it (no callback reports this)
+  ConnectionTimeout,  // no connection within the connect time-out
+  Timeout,            // the transfer stalled for the stall time-out
+};
+std::string_view HttpResultName(HttpResult result);
+
+struct HttpResponse {
+  HttpResult result = HttpResult::Error;
+  long statusCode = 0;  // 0 when no reply came
+  std::string error;    // what went wrong; empty when completed
+  // Completed with a 2xx status: anything else is not the asked-for body.
+  bool IsSuccess() const { return result == HttpResult::Completed && statusCode >= 200 && statusCode < 300; }
+};
+
+// A streamed GET. Every callback runs on the main thread, in this order:
+// fragments and progress as the body arrives, then `onDone` once.
+struct HttpGet {
+  std::string url;
+  // The body in order, in pieces of at most HttpClient::kFragmentBytes.
+  std::function<void(std::vector<uint8_t> fragment)> onFragment;
+  // Bytes received so far and the announced length (-1 when unknown).
+  std::function<void(uint64_t downloaded, int64_t length)> onProgress;
+  std::function<void(const HttpResponse& response)> onDone;
+};
+
+// One transfer in flight. Its owner keeps it; destroying it aborts the
+// transfer, and from the moment of `Abort` no callback of it runs.
+class HttpRequest {
+ public:
+  struct State;
+  explicit HttpRequest(std::shared_ptr<State> state);
+  ~HttpRequest();
+  HttpRequest(const HttpRequest&) = delete;
+  HttpRequest& operator=(const HttpRequest&) = delete;
+
+  void Abort();
+  // `onDone` has run, or the request was aborted.
+  bool isDone() const;
+  const std::string& url() const;
+
+ private:
+  std::shared_ptr<State> state_;
+};
+
+// The engine's HTTP client (libcurl): transfers run on one worker thread of
+// the client, several at a time, and every callback is handed to the main
+// thread through the engine's task queue. No cache: each request goes to the
+// server. Addresses other than https (or plain http to loopback) are refused.
+// The client is an engine extension: it lives as long as its engine, and
+// ending it aborts what is in flight and joins the worker before the engine's
+// task queue goes away. Requests differ only in what they send and how the
+// reply is collected, so a buffered form POST with its own total time-out
+// joins as another front over the same transfer machinery.
+class HttpClient {
+ public:
+  static constexpr size_t kFragmentBytes = 1024 * 1024;
+
+  explicit HttpClient(engine::Engine& engine);
+  ~HttpClient();
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  // The client of the current engine (made on first use).
+  static HttpClient& Current();
+
+  std::unique_ptr<HttpRequest> Get(HttpGet get);
+
+  // Transfers the worker is running or about to run (tests).
+  size_t activeTransfers() const;
+
+ private:
+  struct Worker;
+  std::unique_ptr<Worker> worker_;
+};
+
+}  // namespace net

@@ -1,0 +1,142 @@
+// The local content server serving the built content: hotels 2 and 3 are
+// downloaded and installed from it as the hotel list does, by their rows of
+// the built-in hotel table.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "build/build_settings.h"
+#include "foundation/crypto/encrypt_utils.h"
+#include "foundation/tables/table_manager.h"
+#include "platform/archives/asset_archive.h"
+#include "platform/resources/paths.h"
+#include "screens/downloads/bundle_game_play_manager.h"
+#include "support/engine_fixture.h"
+#include "support/loopback_server.h"
+#include "support/temp_dir.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The built server on a free port, ended with the test.
+class ServerProcess {
+ public:
+  ServerProcess() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    std::vector<std::string> args = {HOTEL_CONTENT_SERVER_TOOL, "--port", "0"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    out_ = fdopen(fds[0], "r");
+    char line[512];
+    // "serving <root> on http://127.0.0.1:<port>"
+    if (out_ && std::fgets(line, sizeof line, out_)) {
+      const std::string text(line);
+      const size_t colon = text.rfind(':');
+      if (colon != std::string::npos) port_ = std::atoi(text.c_str() + colon + 1);
+    }
+  }
+  ~ServerProcess() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (out_) std::fclose(out_);
+  }
+  int port() const { return port_; }
+
+ private:
+  pid_t pid_ = 0;
+  FILE* out_ = nullptr;
+  int port_ = 0;
+};
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string OnPort(const std::string& url, int port) {
+  const std::string from = ":8765/";
+  const size_t at = url.find(from);
+  return at == std::string::npos ? url
+                                 : url.substr(0, at) + ":" + std::to_string(port) + "/" + url.substr(at + from.size());
+}
+
+class ContentServerTest : public testing_support::EngineTest {
+ protected:
+  testing_support::TempDir data;
+  fs::path previous = engine::Paths::PersistentDataPath();
+  ContentServerTest() { engine::Paths::SetPersistentDataPath(data.path()); }
+  ~ContentServerTest() override { engine::Paths::SetPersistentDataPath(previous); }
+};
+
+TEST_F(ContentServerTest, HotelsTwoAndThreeInstallFromTheLocalContentServer) {
+  ServerProcess server;
+  ASSERT_GT(server.port(), 0) << "the server did not start";
+  std::shared_ptr<TableBundleGamePlay> table;
+  ASSERT_NO_THROW(table = TableBundleGamePlay::LoadLocalConfig());
+  for (ModelDownload& row : table->configs) row.path_download = OnPort(row.path_download.value_or(""), server.port());
+  TableManager::Instance()->tableBundleGamePlay = table;
+
+  for (int hotel : {2, 3}) {
+    SCOPED_TRACE(hotel);
+    ASSERT_TRUE(BundleGamePlayManager::NeedDownload(hotel));
+    ASSERT_FALSE(BundleGamePlayManager::IsDownloaded(hotel));
+    int done = 0, errors = 0;
+    BundleGamePlayManager::Download(
+        BundleGamePlayManager::GetModelDownload(hotel), nullptr, [&] { ++done; }, [&] { ++errors; });
+    ASSERT_TRUE(testing_support::PumpUntil(driver(), [&] { return done + errors > 0; }));
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(BundleGamePlayManager::IsDownloaded(hotel));
+    const fs::path folder = BundleGamePlayManager::GetHotelPath(hotel);
+    EXPECT_EQ(folder, data.path() / "GamePlayData/Hotel" / ("Hotel" + std::to_string(hotel)));
+    const fs::path sources = fs::path(build_settings::kSourceDir) / "content/downloads/hotels" /
+                             ("hotel" + std::to_string(hotel)) / ("Hotel" + std::to_string(hotel));
+    for (const char* file : {"DataFile.json", "UpgradeConfig.json"})
+      EXPECT_EQ(EncryptUtils::DecryptStringDefault(Read(folder / file)), Read(sources / file)) << file;
+    // The hotel's asset archives, where the gameplay resources read them.
+    for (const std::string kind : {"atlas", "upgrade"}) {
+      const std::string name = kind + std::to_string(hotel);
+      auto archive = engine::AssetArchive::LoadFromFile((folder / name).string());
+      ASSERT_NE(archive, nullptr) << name;
+      auto atlas = archive->LoadSpriteAtlas(name);
+      ASSERT_NE(atlas, nullptr) << name;
+      EXPECT_NE(atlas->GetSprite(kind == "atlas" ? "reception" : "room-1"), nullptr) << name;
+    }
+  }
+
+  int icons = 0;
+  std::shared_ptr<engine::Sprite> sprite;
+  BundleGamePlayManager::LoadHotelIcon("http://127.0.0.1:" + std::to_string(server.port()) + "/icons/hotel2.png",
+                                       [&](std::shared_ptr<engine::Sprite> s) {
+                                         ++icons;
+                                         sprite = std::move(s);
+                                       });
+  ASSERT_TRUE(testing_support::PumpUntil(driver(), [&] { return icons > 0; }));
+  EXPECT_NE(sprite, nullptr);
+}
+
+}  // namespace
