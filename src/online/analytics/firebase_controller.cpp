@@ -17,6 +17,9 @@
 #include "platform/services/services.h"
 #include "screens/downloads/download_data.h"
 #include "store/ads/all_ads_manager.h"
+#include "platform/templates/component_registry.h"
+
+ENGINE_REGISTER_COMPONENT(FirebaseController);
 
 namespace {
 
