@@ -10,4 +10,6 @@
 class AchievementManager {
  public:
   static TableAchievement::Rows& database();
+  // Rewarded videos watched to the end (achievement 4) grow by one.
+  static void CountWatchAds();
 };
