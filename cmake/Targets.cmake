@@ -44,6 +44,8 @@ function(hotel_test name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} hotel_testsupport GTest::gtest GTest::gmock)
+  # Committed expected texts (golden files) are read from the source tree.
+  target_compile_definitions(${name} PRIVATE HOTEL_TESTS_DIR="${PROJECT_SOURCE_DIR}/tests")
   hotel_apply_flags(${name})
   # Tests read the built resource folder: it is complete before they run.
   if(TARGET hotel_resources)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "foundation/rewards/reward_type.h"
 #include "platform/json/record.h"
 
@@ -20,6 +22,9 @@ class GameRewardItem {
 
   // A field-by-field copy (screens double a copy's amount, not the original's).
   GameRewardItem Clone() const { return *this; }
+  // The common-atlas sprite of the reward box, the reward list and the flying
+  // rewards; "" for an unknown kind. A coin reward's name is also logged.
+  std::string GetIconName() const;
 
   JSON_FIELDS_BEGIN(GameRewardItem)
   JSON_FIELD(type)

@@ -16,6 +16,9 @@ class MemoryPreferenceStore : public PreferenceStore {
   void DeleteAll() override { values_.clear(); }
   void Save() override {}
 
+  // Every value by key (tests compare whole stores).
+  const std::map<std::string, PreferenceValue, std::less<>>& values() const { return values_; }
+
  private:
   std::map<std::string, PreferenceValue, std::less<>> values_;
 };

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <variant>
 
 #include "foundation/data/data_sync_utils_change_log.h"
 #include "platform/json/record.h"
@@ -39,6 +40,18 @@ class DataTest : public testing_support::EngineTest {
   // The stored text under `key`, or "(none)".
   std::string Stored(const std::string& key) {
     return store_->HasKey(key) ? store_->GetString(key) : std::string("(none)");
+  }
+  // Every stored value as key=value lines in key order, texts quoted.
+  std::string StoreDump() {
+    std::string out;
+    for (const auto& [key, value] : store_->values()) {
+      out += key + "=";
+      if (auto* i = std::get_if<int32_t>(&value)) out += "int " + std::to_string(*i);
+      if (auto* f = std::get_if<float>(&value)) out += "float " + json::FormatFloat(*f);
+      if (auto* t = std::get_if<std::string>(&value)) out += "text " + *t;
+      out += "\n";
+    }
+    return out;
   }
   // Every category of the change log as name=record, in log order.
   static std::string LogText() {

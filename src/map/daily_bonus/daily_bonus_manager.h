@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/core/date_time.h"
+
+// The daily bonus rules. Only the reminder and the stored claim time it
+// needs exist so far.
+class DailyBonusManager {
+ public:
+  // "dailybonus_time" of the common item (the end of the day of the last
+  // claim); the minimum date-time when empty or unreadable.
+  static engine::DateTime GetTimeDailyBonus();
+  // Schedules reminder 3000 for 8 hours after the stored claim time (08:00
+  // less one second the morning after the claim), with the delay as it
+  // comes, also when it is zero or negative.
+  static void CheckPushNotification();
+};
