@@ -56,7 +56,9 @@ void ExpectRewardsUsable(const std::vector<GameRewardItem>& rewards, const std::
   for (const GameRewardItem& r : rewards) {
     EXPECT_GT(r.number, 0);
     EXPECT_LE(static_cast<int>(r.type), static_cast<int>(RewardType::NSC));
-    if (r.type == RewardType::Coin) EXPECT_TRUE(r.hotel_id == -1 || hotels.count(r.hotel_id)) << r.hotel_id;
+    if (r.type == RewardType::Coin) {
+      EXPECT_TRUE(r.hotel_id == -1 || hotels.count(r.hotel_id)) << r.hotel_id;
+    }
   }
 }
 
@@ -198,8 +200,12 @@ TEST_F(BuiltInSetTest, FixedAchievementsAndOnesForEveryHotel) {
     if (a.type == AchievementType::Normal) continue;
     EXPECT_NE(Hotel(a.hotelId), nullptr);
     perHotel[a.hotelId].insert(a.type);
-    if (a.type == AchievementType::CountFood) EXPECT_FALSE(a.triggerFood.empty());
-    if (a.type == AchievementType::CountUpgrade) EXPECT_GT(a.maxItemUpgrade, 0);
+    if (a.type == AchievementType::CountFood) {
+      EXPECT_FALSE(a.triggerFood.empty());
+    }
+    if (a.type == AchievementType::CountUpgrade) {
+      EXPECT_GT(a.maxItemUpgrade, 0);
+    }
   }
   for (int id = 1; id <= 8; ++id) EXPECT_TRUE(ids.count(id)) << "fixed achievement " << id;
   for (int hotel : HotelIds()) EXPECT_EQ(perHotel[hotel].size(), 3u) << "hotel " << hotel;
