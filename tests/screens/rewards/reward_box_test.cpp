@@ -181,7 +181,9 @@ TEST_F(RewardBoxTest, HeaderLinesShowOnlyWhenSet) {
     EXPECT_EQ(box->textRoot->activeSelf(), c.block);
     EXPECT_EQ(box->txtText1->gameObject()->activeSelf(), c.firstShown);
     EXPECT_EQ(box->txtText2->gameObject()->activeSelf(), c.secondShown);
-    if (c.secondShown) EXPECT_EQ(box->txtText2->text, "Day 3");
+    if (c.secondShown) {
+      EXPECT_EQ(box->txtText2->text, "Day 3");
+    }
     engine::Destroy(box->gameObject());
     Step();
   }
