@@ -12,8 +12,10 @@
 #include "level/game_play_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/rect_transform.h"
+#include "screens/popups/ui_constants.h"
 #include "screens/top_bar/top_bar_controller.h"
 #include "screens/top_bar/top_bar_manager.h"
+#include "store/shop/shop_controller.h"
 
 namespace {
 
@@ -177,6 +179,16 @@ TEST_F(TopBarTest, CoinsFollowTheConfiguredHotelRule) {
   EXPECT_EQ(bar().hotelId, -1);
   bar().gameObject()->SetActive(true);
   EXPECT_EQ(bar().txtCoin->text, "30");
+}
+
+TEST_F(TopBarTest, ItsButtonsOpenTheShopAndTheSettings) {
+  WriteTemplate(UIConstants::UIShop,
+                R"json({"name": "Shop", "components": [{"type": "Canvas"}, {"type": "ShopController"}]})json");
+  ASSERT_TRUE(bar().btnAddGem->Click());
+  ASSERT_NE(ShopController::Instance(), nullptr);
+  EXPECT_FALSE(ShopController::Instance()->hideShowMoreBtn);
+  ASSERT_TRUE(bar().btnSetting->Click());
+  EXPECT_EQ(log().Errors(), std::vector<std::string>{"LoadPopup : Prefabs/UI/Map/UISetting NULL"});
 }
 
 TEST_F(TopBarTest, OnlyTheFirstInitCreatesTheBar) {
