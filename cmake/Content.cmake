@@ -38,15 +38,40 @@ function(hotel_content_enciphered file regexes out_var)
   set(${out_var} ${result} PARENT_SCOPE)
 endfunction()
 
+# Removes the files of `dir` whose relative paths are not in `keep`, and the
+# folders left empty, so that a deleted source does not linger in a build.
+function(hotel_content_prune dir keep)
+  if(NOT EXISTS ${dir})
+    return()
+  endif()
+  file(GLOB_RECURSE built LIST_DIRECTORIES true RELATIVE ${dir} ${dir}/*)
+  # Deepest first, so that a folder emptied here goes as well.
+  list(SORT built ORDER DESCENDING)
+  foreach(rel IN LISTS built)
+    if(IS_DIRECTORY ${dir}/${rel})
+      file(GLOB left ${dir}/${rel}/*)
+      if(NOT left)
+        file(REMOVE_RECURSE ${dir}/${rel})
+      endif()
+    elseif(NOT rel IN_LIST keep)
+      file(REMOVE ${dir}/${rel})
+    endif()
+  endforeach()
+endfunction()
+
 # Builds OUTPUT_DIR from the files in the subfolders of SOURCE_DIR (its top
 # level holds the pipeline's own files) as the target `name`, enciphering
-# with TOOL the files MANIFEST names. Files of OUTPUT_DIR without a source
-# are removed, so that a deleted source does not linger as a resource.
+# with TOOL the files MANIFEST names. The subfolders named in EXCLUDE are
+# left out (they feed other steps). Files of OUTPUT_DIR without a source are
+# removed.
 function(hotel_content name)
-  cmake_parse_arguments(ARG "" "SOURCE_DIR;MANIFEST;OUTPUT_DIR;TOOL" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "SOURCE_DIR;MANIFEST;OUTPUT_DIR;TOOL" "EXCLUDE" ${ARGN})
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARG_MANIFEST})
   hotel_content_patterns(${ARG_MANIFEST} regexes)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${ARG_SOURCE_DIR} ${ARG_SOURCE_DIR}/*/*)
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${ex}/")
+  endforeach()
 
   set(outputs)
   foreach(rel IN LISTS sources)
@@ -69,21 +94,40 @@ function(hotel_content name)
     list(APPEND outputs ${out})
   endforeach()
 
-  if(EXISTS ${ARG_OUTPUT_DIR})
-    file(GLOB_RECURSE built LIST_DIRECTORIES true RELATIVE ${ARG_OUTPUT_DIR} ${ARG_OUTPUT_DIR}/*)
-    # Deepest first, so that a folder emptied here goes as well.
-    list(SORT built ORDER DESCENDING)
-    foreach(rel IN LISTS built)
-      if(IS_DIRECTORY ${ARG_OUTPUT_DIR}/${rel})
-        file(GLOB left ${ARG_OUTPUT_DIR}/${rel}/*)
-        if(NOT left)
-          file(REMOVE_RECURSE ${ARG_OUTPUT_DIR}/${rel})
-        endif()
-      elseif(NOT rel IN_LIST sources)
-        file(REMOVE ${ARG_OUTPUT_DIR}/${rel})
+  hotel_content_prune(${ARG_OUTPUT_DIR} "${sources}")
+
+  add_custom_target(${name} ALL DEPENDS ${outputs})
+endfunction()
+
+# Packs every folder below SOURCE_DIR that holds a "manifest.json" into one
+# asset archive with TOOL, at the folder's relative path under OUTPUT_DIR
+# (content/archives/Bundles/Atlas/common_atlas.bundle/ becomes
+# <OUTPUT_DIR>/Bundles/Atlas/common_atlas.bundle), as the target `name`.
+# Archives without a source folder are removed.
+function(hotel_archives name)
+  cmake_parse_arguments(ARG "" "SOURCE_DIR;OUTPUT_DIR;TOOL" "" ${ARGN})
+  file(GLOB_RECURSE manifests CONFIGURE_DEPENDS RELATIVE ${ARG_SOURCE_DIR} ${ARG_SOURCE_DIR}/manifest.json)
+  set(outputs)
+  set(archives)
+  foreach(manifest IN LISTS manifests)
+    get_filename_component(rel ${manifest} DIRECTORY)
+    if(rel STREQUAL "")
+      message(FATAL_ERROR "${ARG_SOURCE_DIR}: a manifest.json at the top names no archive")
+    endif()
+    foreach(other IN LISTS archives)
+      if(rel MATCHES "^${other}/" OR other MATCHES "^${rel}/")
+        message(FATAL_ERROR "${ARG_SOURCE_DIR}: the archive folders ${other} and ${rel} are nested")
       endif()
     endforeach()
-  endif()
-
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${ARG_SOURCE_DIR}/${rel}/*)
+    set(out ${ARG_OUTPUT_DIR}/${rel})
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${ARG_TOOL} ${ARG_SOURCE_DIR}/${rel} ${out}
+      DEPENDS ${files} ${ARG_TOOL}
+      COMMENT "Packing content/archives/${rel}" VERBATIM)
+    list(APPEND outputs ${out})
+    list(APPEND archives ${rel})
+  endforeach()
+  hotel_content_prune(${ARG_OUTPUT_DIR} "${archives}")
   add_custom_target(${name} ALL DEPENDS ${outputs})
 endfunction()

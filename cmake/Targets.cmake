@@ -47,10 +47,13 @@ function(hotel_test name)
   # Committed expected texts (golden files) are read from the source tree.
   target_compile_definitions(${name} PRIVATE HOTEL_TESTS_DIR="${PROJECT_SOURCE_DIR}/tests")
   hotel_apply_flags(${name})
-  # Tests read the built resource folder: it is complete before they run.
-  if(TARGET hotel_resources)
-    add_dependencies(${name} hotel_resources)
-  endif()
+  # Tests read the built resource and packaged-assets folders: they are
+  # complete before the tests run.
+  foreach(content hotel_resources hotel_packaged)
+    if(TARGET ${content})
+      add_dependencies(${name} ${content})
+    endif()
+  endforeach()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
                        "HOTEL_SOURCE_DIR=${PROJECT_SOURCE_DIR};HOTEL_BINARY_DIR=${PROJECT_BINARY_DIR}")
 endfunction()

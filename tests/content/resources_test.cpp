@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -52,6 +53,8 @@ TEST(BuiltResources, EverySourceIsBuiltAndNothingElse) {
   size_t sources = 0;
   for (const auto& entry : fs::recursive_directory_iterator(kContent)) {
     if (!entry.is_regular_file() || entry.path().parent_path() == kContent) continue;
+    // The folders of archives/ become the built-in asset archives instead.
+    if (*fs::relative(entry.path(), kContent).begin() == "archives") continue;
     ++sources;
     const fs::path rel = fs::relative(entry.path(), kContent);
     SCOPED_TRACE(rel.string());
@@ -71,6 +74,21 @@ TEST(BuiltResources, EverySourceIsBuiltAndNothingElse) {
   for (const auto& entry : fs::recursive_directory_iterator(built))
     if (entry.is_regular_file()) ++resources;
   EXPECT_EQ(resources, sources);
+}
+
+// Every folder of content/archives that holds a manifest is one archive of
+// the packaged-assets folder at the same relative path, and nothing else is.
+TEST(BuiltResources, EveryArchiveFolderIsPackedAndNothingElse) {
+  const fs::path packaged = engine::Paths::PackagedAssetsPath();
+  ASSERT_EQ(packaged, fs::path(build_settings::kBinaryDir) / "packaged");
+  std::set<std::string> folders, archives;
+  for (const auto& entry : fs::recursive_directory_iterator(kContent / "archives"))
+    if (entry.path().filename() == "manifest.json")
+      folders.insert(fs::relative(entry.path().parent_path(), kContent / "archives").generic_string());
+  for (const auto& entry : fs::recursive_directory_iterator(packaged))
+    if (entry.is_regular_file()) archives.insert(fs::relative(entry.path(), packaged).generic_string());
+  EXPECT_FALSE(folders.empty());
+  EXPECT_EQ(archives, folders);
 }
 
 }  // namespace

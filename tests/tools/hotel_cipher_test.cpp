@@ -1,7 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <fstream>
 #include <sstream>
@@ -10,30 +7,13 @@
 
 #include "foundation/crypto/encrypt_utils.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
+#include "tools/run_tool.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Runs the built tool with these arguments (no shell); its exit code.
-int RunTool(std::vector<std::string> args) {
-  args.insert(args.begin(), HOTEL_CIPHER_TOOL);
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int RunTool(std::vector<std::string> args) { return testing_support::RunTool(HOTEL_CIPHER_TOOL, std::move(args)); }
 
 std::string Read(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <string>
 
 namespace engine {
 
@@ -30,6 +31,11 @@ std::optional<Texture> DecodeImage(std::span<const uint8_t> bytes, std::string* 
   if (!IsPng(bytes) && !IsJpeg(bytes)) return Fail(error, "not a PNG or JPEG image");
   if (bytes.size() > static_cast<size_t>(INT_MAX)) return Fail(error, "image too large");
   int width = 0, height = 0, channels = 0;
+  // A few bytes can declare a huge picture: the size is checked before any
+  // pixel is decoded.
+  if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels) &&
+      (width > kMaxImageSide || height > kMaxImageSide))
+    return Fail(error, "image larger than " + std::to_string(kMaxImageSide) + " pixels a side");
   std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
       stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4),
       &stbi_image_free);

@@ -19,6 +19,10 @@ std::filesystem::path& PackagedRoot() {
   static std::filesystem::path p = std::filesystem::path(build_settings::kBinaryDir) / "packaged";
   return p;
 }
+std::string& PackageSetting() {
+  static std::string p;
+  return p;
+}
 }  // namespace
 
 std::filesystem::path Paths::DefaultPersistentDataPath() {
@@ -34,5 +38,8 @@ const std::filesystem::path& Paths::ResourcesPath() { return ResourcesRoot(); }
 void Paths::SetResourcesPath(std::filesystem::path path) { ResourcesRoot() = std::move(path); }
 const std::filesystem::path& Paths::PackagedAssetsPath() { return PackagedRoot(); }
 void Paths::SetPackagedAssetsPath(std::filesystem::path path) { PackagedRoot() = std::move(path); }
+std::string Paths::PackagePath() { return PackageSetting().empty() ? PackagedAssetsPath().string() : PackageSetting(); }
+void Paths::SetPackagePath(std::string path) { PackageSetting() = std::move(path); }
+std::string Paths::PackageAssetsUrl() { return "jar:file://" + PackagePath() + "!/assets/Android/"; }
 
 }  // namespace engine

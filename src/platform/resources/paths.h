@@ -21,6 +21,15 @@ struct Paths {
   static const std::filesystem::path& PackagedAssetsPath();
   static void SetPackagedAssetsPath(std::filesystem::path path);
 
+  // The application package's path as the package-internal locations name
+  // it. Default (empty setting): the packaged-assets folder's own path.
+  static std::string PackagePath();
+  static void SetPackagePath(std::string path);
+  // "jar:file://" + PackagePath() + "!/assets/Android/": the start of every
+  // package-internal location; what follows it is relative to the
+  // packaged-assets folder.
+  static std::string PackageAssetsUrl();
+
   // The default of the persistent data folder for this user.
   static std::filesystem::path DefaultPersistentDataPath();
 };

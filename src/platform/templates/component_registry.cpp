@@ -2,6 +2,7 @@
 
 #include "platform/animation/bone_follower.h"
 #include "platform/animation/skeleton_graphic.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/graphics/camera.h"
 #include "platform/i18n/label_localizer.h"
@@ -42,6 +43,7 @@ ComponentRegistry::ComponentRegistry() {
   Register<BoneFollower>("BoneFollower");
   Register<LabelLocalizer>("LabelLocalizer");
   Register<LabelParameters>("LabelParameters");
+  Register<AudioSource>("AudioSource");
 }
 
 void ComponentRegistry::Add(ComponentType type) {

@@ -11,7 +11,10 @@
 #include "foundation/utils/game_utils_rewards.h"
 #include "level/game_play_data_manager.h"
 #include "level/game_play_manager.h"
+#include "platform/resources/paths.h"
 #include "screens/resources/resource_manager.h"
+#include "support/archive_builder.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -102,6 +105,17 @@ TEST_F(RewardsTest, ForcingValues) {
 TEST_F(RewardsTest, ForcedHotelStatesThenTheNewestPlayableHotelIsReloaded) {
   hotel_test::UseContentRows({{2, 10004001}});
   hotel_test::Install(2, 10004001);
+  // Hotel 2's installed atlas, so that its reload shows in the resource loader.
+  testing_support::TempDir persistent;
+  const std::filesystem::path savedPersistent = engine::Paths::PersistentDataPath();
+  engine::Paths::SetPersistentDataPath(persistent.path());
+  struct Restore {
+    std::filesystem::path path;
+    ~Restore() { engine::Paths::SetPersistentDataPath(path); }
+  } restore{savedPersistent};
+  testing_support::ArchiveBuilder()
+      .Atlas("atlas2", {"hotel2_room"})
+      .Write(persistent.path() / "GamePlayData/Hotel/Hotel2/atlas2");
   auto* level = eng().CreateObject("level")->AddComponent<GamePlay::GamePlayManager>();
   auto* data = GamePlay::GamePlayDataManager::Instance();
   auto* resources = GamePlay::ResourceManager::Instance();
@@ -111,7 +125,8 @@ TEST_F(RewardsTest, ForcedHotelStatesThenTheNewestPlayableHotelIsReloaded) {
   auto cached = m.GetDataHotel(3);
 
   struct AtTheEvent {
-    int current = 0, clean = 0, parsed = 0, loaded = 0;
+    int current = 0, clean = 0, parsed = 0;
+    bool loaded = false;
   } seen;
   struct Listener : engine::Component {
     std::function<void()> then;
@@ -120,7 +135,7 @@ TEST_F(RewardsTest, ForcedHotelStatesThenTheNewestPlayableHotelIsReloaded) {
   auto* listener = eng().CreateObject("listener")->AddComponent<Listener>();
   listener->then = [&] {
     seen = {GamePlay::GamePlayManager::currentHotel.get(), level->cleanCalls, data->parsedHotel,
-            resources->loadedHotel};
+            resources->GetSpriteGameplay("hotel2_room") != nullptr};
   };
   EventManager::Subscribe(listener, &Listener::OnMap);
   Begin();
@@ -135,7 +150,7 @@ TEST_F(RewardsTest, ForcedHotelStatesThenTheNewestPlayableHotelIsReloaded) {
   EXPECT_EQ(seen.current, 2) << "hotel 3's content is not installed";
   EXPECT_EQ(seen.clean, 1);
   EXPECT_EQ(seen.parsed, 2);
-  EXPECT_EQ(seen.loaded, 2);
+  EXPECT_TRUE(seen.loaded) << "hotel 2's atlas was loaded";
 
   Begin();
   GameUtils::SaveForceHotelData(std::vector<HotelEmailData>{{1, -1, 500, 0, 0, 0, 0}});

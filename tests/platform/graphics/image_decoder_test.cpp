@@ -53,3 +53,17 @@ TEST(DecodeImage, NoImageGivesNothingWithAReason) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DecodeImage, RefusesPicturesLargerThanTheSideLimitBeforeDecoding) {
+  const int side = engine::kMaxImageSide;
+  auto edge = engine::DecodeImage(testing_support::EncodePng(side, 1, std::vector<uint8_t>(side * 4, 7)));
+  ASSERT_TRUE(edge.has_value()) << "the limit itself is allowed";
+  std::string error;
+  EXPECT_FALSE(
+      engine::DecodeImage(testing_support::EncodePng(1, side + 1, std::vector<uint8_t>((side + 1) * 4, 7)), &error));
+  EXPECT_NE(error.find("larger than"), std::string::npos) << error;
+}
+
+}  // namespace
