@@ -3,6 +3,8 @@
 #include "platform/templates/component_registry.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/image.h"
+#include "screens/audio/audio_constant.h"
+#include "screens/audio/audio_manager.h"
 #include "screens/popups/popup_manager.h"
 
 ENGINE_REGISTER_COMPONENT(UIPopup);
@@ -42,6 +44,7 @@ void UIPopup::OnShow() {
     c->sortingOrder = order;
   }
   OnShowAnimation();
+  AudioManager::Instance()->PlayAudio(AudioConstant::Open_Popup);
 }
 
 void UIPopup::Init(std::string name, std::any arguments, std::function<void()> onHide, std::function<void()> onShow,
@@ -79,6 +82,7 @@ void UIPopup::OnHideAnimation() {
   // popup was closed) starts nothing, so the hide callback runs once.
   if (hiding_ || closed_) return;
   hiding_ = true;
+  AudioManager::Instance()->PlayAudio(AudioConstant::Close_Popup);
   if (engine::Image* image = BackdropImage(btnOutSide)) {
     engine::Tweens::Kill(image);
     engine::Tweens::Fade(image, 0, 0.15).SetUpdate(true);

@@ -1,6 +1,7 @@
 #include "screens/rewards/reward_view_text.h"
 
 #include "foundation/utils/game_utils_time.h"
+#include "screens/resources/common_resources.h"
 #include "screens/ui_utils/ui_utils_helpers.h"
 
 namespace RewardViewText {
@@ -12,9 +13,7 @@ std::string CountText(const GameRewardItem& item) {
 }
 
 std::shared_ptr<const engine::Sprite> Icon(const GameRewardItem& item) {
-  // The common sprite atlas comes with the asset archives; until then the
-  // views keep the icon their template shows.
-  return nullptr;
+  return CommonResources::GetSpriteCommonAtlas(item.GetIconName());
 }
 
 }  // namespace RewardViewText

@@ -18,8 +18,10 @@ ENGINE_REGISTER_COMPONENT(ItemFlySimple);
 namespace {
 
 void SetIcon(const engine::Ref<engine::Image>& image, const GameRewardItem& item) {
-  if (engine::Image* i = image.get())
-    if (auto sprite = RewardViewText::Icon(item)) i->sprite = sprite;
+  engine::Image* i = image.get();
+  if (!i) return;
+  i->sprite = RewardViewText::Icon(item);
+  if (i->sprite) i->color = {1, 1, 1, i->color.a};  // the template's placeholder tint goes
 }
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {

@@ -7,6 +7,8 @@
 #include "platform/templates/component_registry.h"
 #include "platform/templates/templates.h"
 #include "platform/tween/tweens.h"
+#include "screens/audio/audio_constant.h"
+#include "screens/audio/audio_manager.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/top_bar/top_bar_manager.h"
 #include "screens/ui_utils/ui_utils_helpers.h"
@@ -80,7 +82,7 @@ void UIGameReward::InitEvent() {
     b->onClick.AddListener(engine::Action<>(this, &UIGameReward::OnClickBtnClaim));
     claimBound_ = true;
   }
-  // The "Open_Gift" sound joins with the audio layer.
+  AudioManager::Instance()->PlayAudio(AudioConstant::Open_Gift);
 }
 
 void UIGameReward::OnClickBtnClaim() {

@@ -15,6 +15,7 @@
 #include "platform/templates/component_registry.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_constants.h"
+#include "screens/resources/common_resources.h"
 #include "screens/ui_utils/ui_utils_helpers.h"
 #include "screens/ui_utils/ui_utils_openers.h"
 
@@ -94,7 +95,10 @@ void TopBarController::SetOrderInLayer(int orderInLayer) {
 void TopBarController::UpdateUi() {
   SetText(txtCoin, std::to_string(CurrencyManager::GetCoin(GetHotelId())));
   SetText(txtGem, std::to_string(CurrencyManager::GetGem()));
-  // The coin icon of the hotel comes with the common sprites of the archives.
+  if (engine::Image* coin = imgCoin.get()) {
+    coin->sprite = CommonResources::LoadIconCoin(GetHotelId());
+    if (coin->sprite) coin->color = {1, 1, 1, coin->color.a};
+  }
   if (NeedsRefresh())
     UpdateHeartUiLoop();
   else

@@ -31,6 +31,7 @@ TEST_F(LoadIndicatorTest, ItIsKeyedBySuffixAndCountsAsAnOpenPopup) {
   EXPECT_NE(Indicator("Ads"), nullptr);
   UIUtils::HideLoadIndicator("Ads");
   EXPECT_EQ(Indicator("Ads"), nullptr);
+  EXPECT_EQ(Sound(AudioConstant::Close_Popup), nullptr) << "closed at once, without the close sound";
   EXPECT_TRUE(popups().IsNoActivePopup());
 }
 
@@ -42,7 +43,10 @@ TEST_F(LoadIndicatorTest, LeftAloneItClosesAtItsTimeInRealTimeAfterItsHideAction
   RunFor(2 - 2 * driver().step());
   EXPECT_TRUE(seen.empty());
   EXPECT_NE(Indicator(""), nullptr);
+  EXPECT_EQ(Sound(AudioConstant::Close_Popup), nullptr);
   RunFor(3 * driver().step());
+  ASSERT_NE(Sound(AudioConstant::Close_Popup), nullptr);
+  EXPECT_TRUE(Sound(AudioConstant::Close_Popup)->isPlaying());
   EXPECT_EQ(seen, std::vector<std::string>{"hide action, still open"});
   EXPECT_EQ(Indicator(""), nullptr);
   RunFor(3);

@@ -48,7 +48,7 @@ TEST_F(MsgBoxTest, TextsAndFlagsDecideButtonsBackdropAndLayer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Restart();
+    RestartRun();
     MessageBoxData data;
     data.title = "notice";
     data.message = "no_internet";
@@ -88,7 +88,7 @@ TEST_F(MsgBoxTest, NoticesShowTheirTranslatedTexts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Restart();
+    RestartRun();
     c.open();
     MsgBoxBase* box = Box();
     ASSERT_NE(box, nullptr);

@@ -98,6 +98,9 @@ TEST_F(PopupTest, TheHideCallbackSeesTheTableWithoutThePopup) {
   RunFor(0.25);
   EXPECT_TRUE(noneActive);
   EXPECT_FALSE(stillActive);
+  ASSERT_NE(Sound(AudioConstant::Open_Popup), nullptr);
+  ASSERT_NE(Sound(AudioConstant::Close_Popup), nullptr);
+  EXPECT_TRUE(Sound(AudioConstant::Close_Popup)->isPlaying());
   Step();
   EXPECT_EQ(engine::FindObjectOfType<UIPopup>(), nullptr);
 }

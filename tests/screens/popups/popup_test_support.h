@@ -7,6 +7,9 @@
 #include "platform/resources/paths.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "screens/audio/audio_constant.h"
+#include "screens/audio/audio_manager.h"
+#include "screens/bundles/content_bundle_support.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_popup.h"
 #include "support/engine_fixture.h"
@@ -44,6 +47,26 @@ class PopupTest : public testing_support::EngineTest {
     engine::Paths::SetResourcesPath(dir_.path());
     dir_.Write("Test/Plain.json", kPlainPopup);
     dir_.Write("Test/Rootless.json", kRootlessPopup);
+    AddSounds();
+  }
+  // A fresh run: the sounds of the popups are there again.
+  void RestartRun() {
+    Restart();
+    AddSounds();
+  }
+  static void AddSounds() {
+    for (const char* name : {AudioConstant::Open_Popup, AudioConstant::Close_Popup, AudioConstant::Open_Gift}) {
+      auto clip = std::make_shared<engine::AudioClip>();
+      clip->name = name;
+      clip->length = 0.5;
+      ContentBundleSupport::cacheAudio.get()[name] = clip;
+    }
+  }
+  // The pooled source of a sound, once it has played.
+  static engine::AudioSource* Sound(const std::string& name) {
+    auto& played = AudioManager::Instance()->dicAudioPlay;
+    auto it = played.find(name);
+    return it == played.end() ? nullptr : it->second.get();
   }
   void TearDown() override {
     EngineTest::TearDown();

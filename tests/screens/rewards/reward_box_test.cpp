@@ -8,6 +8,7 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/events/app_events.h"
 #include "foundation/events/event_manager.h"
+#include "foundation/tables/table_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/templates/templates.h"
 #include "screens/rewards/effect_util.h"
@@ -48,6 +49,7 @@ class RewardBoxTest : public PopupTest {
  protected:
   void SetUp() override {
     PopupTest::SetUp();
+    TableManager::Instance()->LoadLocalConfig();  // the archive table finds the common sprites
     DataManager::Get();
     TopBarManager::Instance()->Init();
     TopBarManager::Instance()->ShowTopBar();
@@ -99,6 +101,8 @@ TEST_F(RewardBoxTest, CreditsAtOpenPopsTheViewsAndAnnouncesAtTheClaim) {
   ASSERT_EQ(views.size(), 2u);
   EXPECT_EQ(views[0]->txtNumber->text, "5");
   EXPECT_EQ(views[1]->txtNumber->text, "x2");
+  ASSERT_NE(views[0]->icon->sprite, nullptr);
+  EXPECT_EQ(views[0]->icon->sprite->name, "gem");
   RunTo(1.99);
   EXPECT_FALSE(Popped(views[0]));
   RunTo(2.03);
@@ -109,8 +113,10 @@ TEST_F(RewardBoxTest, CreditsAtOpenPopsTheViewsAndAnnouncesAtTheClaim) {
   Claim();
   EXPECT_TRUE(events.seen.empty()) << "armed only after 2.12 s";
   EXPECT_FALSE(Box()->txtTap->activeSelf());
+  EXPECT_EQ(Sound(AudioConstant::Open_Gift), nullptr);
   RunTo(2.15);
   EXPECT_TRUE(Box()->txtTap->activeSelf());
+  ASSERT_NE(Sound(AudioConstant::Open_Gift), nullptr);
   EXPECT_TRUE(events.seen.empty());
 
   ASSERT_TRUE(Claim());

@@ -8,6 +8,8 @@
 #include "foundation/events/app_events.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/lives/heart_manager.h"
+#include "foundation/tables/current_table_global.h"
+#include "foundation/tables/table_manager.h"
 #include "foundation/utils/date_time_utils.h"
 #include "level/game_play_manager.h"
 #include "platform/engine/engine.h"
@@ -21,12 +23,13 @@ namespace {
 
 using popup_test::PopupTest;
 
-// The bar on the popup canvas, on a settable local clock; the built-in
-// tuning gives 5 lives and 120 s per life.
+// The bar on the popup canvas, on a settable local clock, with the built-in
+// tables.
 class TopBarTest : public PopupTest {
  protected:
   void SetUp() override {
     PopupTest::SetUp();
+    TableManager::Instance()->LoadLocalConfig();  // the archive table finds the common sprites
     DataManager::Get();
     driver().wallClock().SetLocal(*engine::DateTime::FromParts(2024, 3, 7, 14, 0, 0));
     TopBarManager::Instance()->Init();
@@ -75,6 +78,8 @@ TEST_F(TopBarTest, PushesLiftTheBarAndPopsRestoreTheConfigurationBelow) {
   EXPECT_EQ(Order(), 4);
   EXPECT_EQ(Groups(), "01101");
   EXPECT_EQ(bar().txtCoin->text, "700");
+  ASSERT_NE(bar().imgCoin->sprite, nullptr);
+  EXPECT_EQ(bar().imgCoin->sprite->name, "coin2");
   Open("Test/Rootless");           // the small gem shop: order 5
   manager().ShowTopBarGem(false);  // bar at 6, gems only
   EXPECT_EQ(Order(), 6);
@@ -114,7 +119,7 @@ TEST_F(TopBarTest, InTheLevelSceneTheLastPopHidesTheBar) {
 }
 
 TEST_F(TopBarTest, TheLivesLineCountsDownEachSecondAndStopsWhenFull) {
-  SetLives(3, 30);
+  SetLives(3, CurrentTableGlobal().heartInterval - 90);
   EventManager::Fire(HeartChangeEvent{});
   EXPECT_TRUE(bar().isRefreshing());
   EXPECT_TRUE(bar().heartCountDown->activeSelf());
