@@ -14,6 +14,12 @@ find_path(TWEENY_INCLUDE_DIR tweeny/easing.h REQUIRED)
 add_library(Tweeny::Tweeny INTERFACE IMPORTED)
 target_include_directories(Tweeny::Tweeny SYSTEM INTERFACE ${TWEENY_INCLUDE_DIR})
 
+# The window front end: SDL2 with its font, image and sound companions.
+find_package(SDL2 REQUIRED)
+find_package(SDL2_ttf REQUIRED)
+find_package(SDL2_image REQUIRED)
+find_package(SDL2_mixer REQUIRED)
+
 if(HOTEL_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

@@ -38,6 +38,9 @@ set(HOTEL_API_URL "https://game-server.invalid/apix" CACHE STRING "Game server b
 set(HOTEL_API_SOCKET_URL "https://game-server.invalid:443/socket.io/" CACHE STRING "Socket server address")
 set(HOTEL_SOCIAL_GRAPH_HOST "https://graph.social.invalid" CACHE STRING "Graph host of the social-login provider")
 
+# The window front end's font for text labels (a Debian font by default).
+set(HOTEL_UI_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH "TrueType font of text labels")
+
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/generated/build)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/build_settings.h.in
                ${PROJECT_BINARY_DIR}/generated/build/build_settings.h @ONLY)

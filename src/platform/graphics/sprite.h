@@ -13,7 +13,7 @@ namespace engine {
 struct Sprite {
   std::string name;
   std::shared_ptr<const Texture> texture;
-  Rect rect;                  // in texture pixels
+  Rect rect;                  // in texture pixels, rows counted from the bottom
   Vector2 pivot{0.5f, 0.5f};  // normalised, centre by default
   float pixelsPerUnit = 100.0f;
 };
