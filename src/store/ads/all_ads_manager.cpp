@@ -9,4 +9,10 @@ void AllAdsManager::DoStart() {
   // The network adapters come with the ad layer.
 }
 
+bool AllAdsManager::ShowRewardedVideo(RewardedDone onComplete, const std::string& placement, CanShow canShow) {
+  if (rewardedVideo) return rewardedVideo(std::move(onComplete), placement, std::move(canShow));
+  if (canShow) canShow(false);
+  return false;
+}
+
 }  // namespace ExternalModules

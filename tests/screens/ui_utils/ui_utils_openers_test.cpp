@@ -1,0 +1,93 @@
+#include "screens/ui_utils/ui_utils_openers.h"
+
+#include <gtest/gtest.h>
+
+#include "../popups/popup_test_support.h"
+#include "level/game_play_manager.h"
+#include "map/upgrade/upgrade_args.h"
+#include "map/upgrade/upgrade_manager.h"
+#include "screens/popups/ui_coming_soon.h"
+#include "screens/popups/ui_constants.h"
+#include "store/shop/iap_small_controller.h"
+#include "store/shop/shop_controller.h"
+
+namespace {
+
+using popup_test::PopupTest;
+
+std::string PopupOf(const char* type) {
+  return std::string(R"json({"name": "P", "components": [{"type": "Canvas"}, {"type": ")json") + type +
+         R"json("}]})json";
+}
+
+class OpenersTest : public PopupTest {
+ protected:
+  void SetUp() override {
+    PopupTest::SetUp();
+    WriteTemplate(UIConstants::UIShop, PopupOf("ShopController"));
+    WriteTemplate(UIConstants::UISmallIAP, PopupOf("IAPSmallController"));
+    WriteTemplate(UIConstants::UIUpgrade, PopupOf("UIPopup"));
+  }
+  UIPopup* Entry(const std::string& key) {
+    auto it = popups().uiPool.find(key);
+    return it == popups().uiPool.end() ? nullptr : it->second.get();
+  }
+};
+
+TEST_F(OpenersTest, AnOpenShopIsReusedInsteadOfOpeningASecond) {
+  UIUtils::OpenShop(nullptr, true);
+  auto* shop = dynamic_cast<ShopController*>(Entry(UIConstants::UIShop));
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(ShopController::Instance(), shop);
+  EXPECT_EQ(shop->initCalls, 1);
+  EXPECT_TRUE(shop->hideShowMoreBtn);
+
+  UIUtils::OpenShop(nullptr, false);
+  EXPECT_EQ(engine::FindObjectsOfType<ShopController>().size(), 1u);
+  EXPECT_EQ(shop->initCalls, 2);
+  EXPECT_FALSE(shop->hideShowMoreBtn);
+  EXPECT_EQ(PopupManager::sortingOrder.get(), 3);
+}
+
+TEST_F(OpenersTest, TheSmallShopIsToldTheMissingGems) {
+  UIUtils::OpenSmallIAP(35);
+  auto* shop = dynamic_cast<IAPSmallController*>(Entry(UIConstants::UISmallIAP));
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->gemNeed, 35);
+}
+
+TEST_F(OpenersTest, TheUpgradePopupOpensForTheCurrentHotelOnlyWithItsConfiguration) {
+  GamePlay::GamePlayManager::currentHotel = 2;
+  int hidden = 0;
+  UIUtils::OpenUpgrade(7, [&] { ++hidden; });
+  EXPECT_EQ(Entry(UIConstants::UIUpgrade), nullptr);
+  EXPECT_EQ(log().Errors(), std::vector<std::string>{"OpenUpgrade : no upgrade configuration for hotel 2"});
+
+  auto config = std::make_shared<UpgradeConfig>();
+  config->exchangeRate = 250;
+  UpgradeManager::configs.get()[2] = config;
+  UIUtils::OpenUpgrade(7, [&] { ++hidden; });
+  UIPopup* popup = Entry(UIConstants::UIUpgrade);
+  ASSERT_NE(popup, nullptr);
+  const UpgradeArgs* args = popup->ArgsAs<UpgradeArgs>();
+  ASSERT_NE(args, nullptr);
+  EXPECT_EQ(args->mapId, 2);
+  EXPECT_EQ(args->data, config);
+  EXPECT_EQ(args->exchangeRate, 250);
+  popup->OnClickBtnClose();
+  EXPECT_EQ(hidden, 1);
+}
+
+TEST_F(OpenersTest, ComingSoonClosesWithItsOkButton) {
+  int hidden = 0;
+  UIPopup* popup = Open(UIConstants::UIComingSoon, [&] { ++hidden; });
+  ASSERT_NE(dynamic_cast<UIComingSoon*>(popup), nullptr);
+  Step();
+  EXPECT_EQ(TextAt(popup, "Root/Title"), "Coming soon");
+  ASSERT_TRUE(Tap(popup, "Root/BtnOk"));
+  RunFor(0.5);
+  EXPECT_EQ(hidden, 1);
+  EXPECT_TRUE(log().Errors().empty());
+}
+
+}  // namespace
