@@ -15,8 +15,10 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/json/json_utils.h"
 #include "foundation/tables/table_manager.h"
+#include "foundation/utils/game_utils_hotels.h"
 #include "level/game_play_data_manager.h"
 #include "level/game_play_manager.h"
+#include "map/map_controller.h"
 #include "online/api/api_server_manager.h"
 #include "platform/core/log.h"
 #include "platform/engine/random.h"
@@ -27,6 +29,8 @@
 #include "screens/downloads/download_data_scene.h"
 #include "screens/downloads/download_define.h"
 #include "screens/scenes/game_scene_manager.h"
+#include "screens/top_bar/top_bar_controller.h"
+#include "screens/top_bar/top_bar_manager.h"
 #include "support/engine_fixture.h"
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
@@ -215,6 +219,14 @@ TEST_F(StartUpTest, LaterRunWithAnUnchangedDescriptorLoadsTheMapCountingToOneHun
   const double mapActive = TimeOf("Scene Map is active");
   EXPECT_NEAR(mapActive - TimeOf("LoadScene Map"), 1.5 + 3.0 / 60, 2.5 / 60);
   EXPECT_FALSE(GamePlay::GamePlayManager::Instance()->IsInGame());
+
+  // The map shows the top bar over the current hotel's (still empty) map.
+  RunFor(0.1);
+  TopBarController* bar = TopBarManager::Instance()->topBarController.get();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->gameObject()->activeInHierarchy());
+  ASSERT_NE(MapController::Instance(), nullptr);
+  EXPECT_EQ(MapController::Instance()->txtHotelName->text, GameUtils::GetHotelName(1));
 }
 
 TEST_F(StartUpTest, TheMapProgressLabelTruncatesThePercentage) {
@@ -227,8 +239,8 @@ TEST_F(StartUpTest, TheMapProgressLabelTruncatesThePercentage) {
     float progress;
     const char* text;
   };
-  for (const Case& c : {Case{0, "Loading 0%"}, Case{0.5f, "Loading 50%"}, Case{0.999f, "Loading 99%"},
-                        Case{1, "Loading 100%"}}) {
+  for (const Case& c :
+       {Case{0, "Loading 0%"}, Case{0.5f, "Loading 50%"}, Case{0.999f, "Loading 99%"}, Case{1, "Loading 100%"}}) {
     GameSceneManager::Instance()->onProgressCallBack(c.progress);
     EXPECT_EQ(StartScreen()->txtPercent->text, c.text);
     EXPECT_FLOAT_EQ(StartScreen()->imgProcess->fillAmount, c.progress);
@@ -287,8 +299,7 @@ TEST_F(StartUpTest, AFailedCallIsLoggedByNameAndWithoutTablesTheStartScreenSaysS
     bool goesOn;
   };
   const Case cases[] = {
-      {"general data unreadable", "GamePlayData/General/GeneralData.json", "GamePlayDataManager::GetGeneralData",
-       true},
+      {"general data unreadable", "GamePlayData/General/GeneralData.json", "GamePlayDataManager::GetGeneralData", true},
       {"a built-in table missing", "game_config/table_global.json", "TableManager::Init", false},
   };
   const fs::path built = engine::Paths::ResourcesPath();

@@ -37,8 +37,8 @@ void GameSceneManager::OnLoadSceneDone() {
 
 LoadingController* GameSceneManager::InitLoadingScene() {
   LoadingController* controller = nullptr;
-  PopupManager::Instance()->OpenPopup(UIConstants::UILoading,
-                                      [&controller](UIPopup* popup) { controller = dynamic_cast<LoadingController*>(popup); });
+  PopupManager::Instance()->OpenPopup(
+      UIConstants::UILoading, [&controller](UIPopup* popup) { controller = dynamic_cast<LoadingController*>(popup); });
   return controller;
 }
 

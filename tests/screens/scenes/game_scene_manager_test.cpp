@@ -210,7 +210,10 @@ TEST_F(SceneSwitchTest, WithoutThePopupTheProgressActionCountsOverOneAndAHalfSec
   std::vector<Value> values;
   Mark done;
   scenes()->LoadSceneCustom(
-      "Map", true, [&](float v) { values.push_back({v, now(), static_cast<long>(eng().time().frameCount)}); },
+      "Map", true,
+      [&](float v) {
+        values.push_back({v, now(), static_cast<long>(eng().time().frameCount)});
+      },
       [&] { done = MarkNow(); });
   eng().setTimeScale(0);  // real time: the count does not stop with game time
   while (!LoadReady()) Step();
