@@ -41,7 +41,7 @@ using sdl_test::Expected;
 using sdl_test::Near;
 
 // The colour the draw list gives a screen point where only plain colour
-// images cover it (upright, no sprite, no fill), blended in list order over
+// images cover it (upright, no sprite, filled from a side if at all), blended in list order over
 // the renderer's background; nothing where anything else covers it or the
 // point lies within a few pixels of an item's edge (rounding).
 std::optional<Color> PlainColourAt(const std::vector<DrawItem>& items, Vector2 p, Color background) {
@@ -55,8 +55,17 @@ std::optional<Color> PlainColourAt(const std::vector<DrawItem>& items, Vector2 p
     if (!inner.Contains(p)) return std::nullopt;
     if (item.clip && !item.clip->Contains(p)) return std::nullopt;
     const bool upright = item.corners[0] == r.min() && item.corners[2] == r.max();
-    if (item.kind != DrawItem::Kind::Image || item.sprite || item.imageType == engine::ImageType::Filled || !upright)
-      return std::nullopt;
+    if (item.kind != DrawItem::Kind::Image || item.sprite || !upright) return std::nullopt;
+    if (item.imageType == engine::ImageType::Filled) {
+      // A bar filled from one side: the point is on the filled or the empty part.
+      const bool horizontal = item.fillMethod == engine::FillMethod::Horizontal;
+      if (!horizontal && item.fillMethod != engine::FillMethod::Vertical) return std::nullopt;
+      const float length = horizontal ? r.width : r.height;
+      const float along = horizontal ? p.x - r.x : p.y - r.y;
+      const float filled = item.fillOrigin == 0 ? along : length - along;
+      if (std::abs(filled - item.fillAmount * length) < kMargin) return std::nullopt;
+      if (filled > item.fillAmount * length) continue;
+    }
     c = Blend(item.color, c);
   }
   return c;
@@ -97,13 +106,15 @@ class WindowScreenshotTest : public testing_support::EngineTest {
     std::cout << "screenshot: " << png.string() << "\n";
 
     const Color background = frame_.renderer().style().background;
+    const engine::Rect screen{0, 0, static_cast<float>(eng().screenWidth()), static_cast<float>(eng().screenHeight())};
     std::vector<std::string> shown;
     int checked = 0;
     for (const DrawItem& item : items) {
       if (item.kind != DrawItem::Kind::Image || item.sprite || item.color.a <= 0) continue;
-      for (float u : {0.2f, 0.5f, 0.8f})
-        for (float v : {0.2f, 0.5f, 0.8f}) {
+      for (float u : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})
+        for (float v : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
           const Vector2 p = sdl_test::PointIn(item, u, v);
+          if (!screen.Contains(p)) continue;
           const std::optional<Color> expected = PlainColourAt(items, p, background);
           if (!expected) continue;
           ++checked;
@@ -142,28 +153,24 @@ TEST_F(WindowScreenshotTest, TheStartScreenAndTheMapShowTheirWidgetsWhereTheirRe
   ReturningPlayer();
   app::BuildGame(eng());
 
-  // Half way through the loading bar.
+  // Half way through the loading bar: the screen, the bar and its filled part.
   ASSERT_TRUE(driver().RunUntil(
       [] {
         DownloadDataScene* s = DownloadDataScene::Instance.get();
         return s && s->groupProcess->activeSelf() && s->imgProcess->fillAmount >= 0.5f;
       },
       6));
-  std::vector<DrawItem> start = Shoot("start_screen.png", {"Background", "Bar"});
+  std::vector<DrawItem> start = Shoot("start_screen.png", {"Background", "Bar", "Fill"});
   const DrawItem& fill = sdl_test::ItemNamed(start, "Fill");
-  ASSERT_EQ(fill.imageType, engine::ImageType::Filled);
-  for (const DrawItem& i : start) std::cout << "DBG " << i.name << " " << i.screenRect.x << "," << i.screenRect.y << " " << i.screenRect.width << "x" << i.screenRect.height << " c0 " << i.corners[0].x << "," << i.corners[0].y << "\n";
-  const Color bar = Blend(sdl_test::ItemNamed(start, "Bar").color, sdl_test::ItemNamed(start, "Background").color);
-  EXPECT_TRUE(Near(frame_.PixelAtScreen(sdl_test::PointIn(fill, fill.fillAmount * 0.5f, 0.5f)), Expected(fill.color)))
-      << "the filled part";
-  EXPECT_TRUE(Near(frame_.PixelAtScreen(sdl_test::PointIn(fill, (1 + fill.fillAmount) * 0.5f, 0.5f)), Expected(bar)))
-      << "the part still to fill";
+  EXPECT_EQ(fill.imageType, engine::ImageType::Filled);
+  EXPECT_GE(fill.fillAmount, 0.5f);
   EXPECT_TRUE(LabelDrawn(sdl_test::ItemNamed(start, "Title")));
   EXPECT_TRUE(LabelDrawn(sdl_test::ItemNamed(start, "Percent")));
 
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 6));
   RunFrames(2);
-  std::vector<DrawItem> map = Shoot("map.png", {"EmptyMap", "HeartRoot"});
+  // The map under the top bar, the bar's groups where their rects say.
+  std::vector<DrawItem> map = Shoot("map.png", {"EmptyMap", "GemRoot", "GemIcon"});
   const DrawItem& name = sdl_test::ItemNamed(map, "HotelName");
   EXPECT_FALSE(name.text.empty());
   EXPECT_TRUE(LabelDrawn(name));
