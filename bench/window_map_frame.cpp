@@ -13,6 +13,7 @@
 #include "platform/core/log.h"
 #include "platform/engine/headless_driver.h"
 #include "platform/engine/random.h"
+#include "platform/engine/time.h"
 #include "platform/preferences/memory_preference_store.h"
 #include "platform/preferences/preferences.h"
 #include "platform/resources/paths.h"
@@ -107,10 +108,14 @@ void BM_MapFrameLoopWithoutDrawing(benchmark::State& state) {
   options.height = 960;
   engine::sdl::GameWindow window(run.driver().engine(), options);
   window.Tick(false);
+  const int64_t first = engine::Time::frameCount();
   for (auto _ : state) {
     run.driver().clock().Advance(run.driver().step());
     window.Tick(false);
   }
+  // Every pass ran an engine frame (none is skipped as minimised).
+  state.counters["frames/pass"] =
+      static_cast<double>(engine::Time::frameCount() - first) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MapFrameLoopWithoutDrawing)->Unit(benchmark::kMicrosecond);
 
