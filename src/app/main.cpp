@@ -1,6 +1,87 @@
+#include <chrono>
 #include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
-int main() {
-  std::puts("hotel: the game's start-up comes with a later change");
-  return 0;
+#include "app/app_options.h"
+#include "app/game_app.h"
+#include "platform/core/log.h"
+#include "platform/engine/engine.h"
+#include "platform/preferences/preferences.h"
+#include "platform/preferences/sqlite_preference_store.h"
+#include "platform/resources/paths.h"
+
+namespace {
+
+const char* LevelName(engine::LogLevel level) {
+  switch (level) {
+    case engine::LogLevel::Warning:
+      return "warning";
+    case engine::LogLevel::Error:
+      return "error";
+    default:
+      return "info";
+  }
+}
+
+// Every log line with the seconds since start; lines may come from worker threads.
+int AddTimedSink() {
+  const auto start = std::chrono::steady_clock::now();
+  return engine::Log::AddSink([start](engine::LogLevel level, std::string_view message) {
+    const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::fprintf(level == engine::LogLevel::Info ? stdout : stderr, "%9.3f %-7s %.*s\n", t, LevelName(level),
+                 static_cast<int>(message.size()), message.data());
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  std::optional<app::AppOptions> options =
+      app::ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
+  if (!options) {
+    std::fprintf(stderr, "hotel: %s\n\n%s", error.c_str(), app::UsageText().c_str());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(app::UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (!options->headlessSeconds) {
+    std::fprintf(stderr, "hotel: this build has no window yet; run it with --headless SECONDS\n\n%s",
+                 app::UsageText().c_str());
+    return 2;
+  }
+  if (options->dataDir) engine::Paths::SetPersistentDataPath(*options->dataDir);
+
+  engine::Log::SetConsoleEnabled(false);
+  const int sink = AddTimedSink();
+  int status = 0;
+  {
+    engine::Engine game;
+    try {
+      std::filesystem::create_directories(engine::Paths::PersistentDataPath());
+      engine::Preferences::Use(engine::SqlitePreferenceStore::Open(engine::Paths::PersistentDataPath()));
+    } catch (const engine::PreferenceStoreInUse&) {
+      std::fprintf(stderr, "hotel: the data folder %s is in use by another running game; close it first\n",
+                   engine::Paths::PersistentDataPath().c_str());
+      status = 1;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "hotel: the data folder %s cannot hold the saved progress: %s\n",
+                   engine::Paths::PersistentDataPath().c_str(), e.what());
+      status = 1;
+    }
+    if (status == 0) {
+      app::BuildGame(game);
+      app::RunHeadless(game, *options->headlessSeconds);
+    }
+  }
+  engine::Preferences::Close();
+  engine::Log::RemoveSink(sink);
+  return status;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "foundation/singleton/singleton_once.h"
+#include "platform/engine/routine.h"
 #include "platform/engine/run_static.h"
 
 namespace GamePlay {
 
 // The level manager. Minimal: the shared statics of the level in play, the
-// in-level flag and the floor clean-up entry exist so far.
+// in-level flag, the floor clean-up entry and the level entry's steps
+// (set-up, the wait for the level to be ready, start) exist so far.
 class GamePlayManager : public SingletonOnce<GamePlayManager> {
  public:
   static inline engine::RunStatic<int> currentHotel{[] { return 1; }};
@@ -19,8 +21,24 @@ class GamePlayManager : public SingletonOnce<GamePlayManager> {
   // it only counts its calls.
   void CleanEveryThing() { ++cleanCalls; }
 
+  // Prepares the current level. No floor is built yet, so the level is
+  // ready as soon as it is set up.
+  void SetUpLevel();
+  // Starts the prepared level: the done action of every "GamePlay" load.
+  void StartLevel();
+  // Waits frame by frame until the level is ready, then releases the held
+  // "GamePlay" scene through the scene manager.
+  void AllowActiveSceneDelay();
+  // The level's floor and guests are in place (stands for the complete
+  // guest pool until the floor lands).
+  bool IsLevelReady() const { return levelReady; }
+
   bool inGame = false;
+  bool levelReady = false;
   int cleanCalls = 0;
+
+ private:
+  engine::Routine WaitLevelReady();
 };
 
 }  // namespace GamePlay

@@ -11,7 +11,10 @@
 #include "level/game_play_manager.h"
 #include "map/daily_bonus/daily_bonus_manager.h"
 #include "online/device/local_notification_manager.h"
+#include "platform/templates/component_registry.h"
 #include "screens/top_bar/top_bar_manager.h"
+
+ENGINE_REGISTER_COMPONENT(GameManager);
 
 void GameManager::Init() {
   HeartManager::Init();

@@ -4,6 +4,9 @@
 #include "foundation/tables/table_manager.h"
 #include "platform/core/log.h"
 #include "platform/services/services.h"
+#include "platform/templates/component_registry.h"
+
+ENGINE_REGISTER_COMPONENT(AdjustController);
 
 const std::string AdjustController::EVENT_NAME_Admob_ShowInterstitial =
     build_settings::kAttributionEventAdmobInterstitial;

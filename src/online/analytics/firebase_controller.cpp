@@ -15,8 +15,11 @@
 #include "platform/core/log.h"
 #include "platform/engine/object.h"
 #include "platform/services/services.h"
+#include "platform/templates/component_registry.h"
 #include "screens/downloads/download_data.h"
 #include "store/ads/all_ads_manager.h"
+
+ENGINE_REGISTER_COMPONENT(FirebaseController);
 
 namespace {
 

@@ -6,6 +6,9 @@
 #include "foundation/utils/debug_utils.h"
 #include "platform/core/log.h"
 #include "platform/services/services.h"
+#include "platform/templates/component_registry.h"
+
+ENGINE_REGISTER_COMPONENT(InternetManager);
 
 bool InternetManager::isNetVerified() const {
   auto* verifier = internetReachabilityVerifier.get();

@@ -4,6 +4,9 @@
 #include "foundation/data/preferences_manager.h"
 #include "platform/core/log.h"
 #include "platform/services/services.h"
+#include "platform/templates/component_registry.h"
+
+ENGINE_REGISTER_COMPONENT(OneSignalController);
 
 const std::string OneSignalController::ONE_SIGNAL_APP_ID = build_settings::kPushAppId;
 const std::string OneSignalController::GOOGLE_PROJECT_ID = build_settings::kPushSenderId;

@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/graphics/camera.h"
 #include "platform/i18n/label_localizer.h"
+#include "platform/services/reachability/internet_reachability_verifier.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -44,6 +45,7 @@ ComponentRegistry::ComponentRegistry() {
   Register<LabelLocalizer>("LabelLocalizer");
   Register<LabelParameters>("LabelParameters");
   Register<AudioSource>("AudioSource");
+  Register<services::InternetReachabilityVerifier>("InternetReachabilityVerifier");
 }
 
 void ComponentRegistry::Add(ComponentType type) {

@@ -4,10 +4,13 @@
 
 #include "foundation/utils/debug_utils.h"
 #include "platform/core/log.h"
+#include "platform/templates/component_registry.h"
 #include "platform/templates/templates.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "screens/popups/ui_popup.h"
+
+ENGINE_REGISTER_COMPONENT(PopupManager);
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "platform/engine/entity.h"
 #include "platform/engine/run_static.h"
 #include "platform/graphics/camera.h"
+#include "platform/json/record.h"
 
 class UIPopup;
 
@@ -23,6 +24,11 @@ class PopupManager : public SingletonPersistent<PopupManager> {
   std::map<std::string, engine::Ref<UIPopup>> uiPool;
   engine::Ref<engine::Object> uiCanvas;  // popups, the top bar, tips and the reward box live here
   engine::Ref<engine::Camera> uiCamera;  // kept for the start scene's set-up; nothing reads it
+
+  JSON_FIELDS_BEGIN(PopupManager)
+  JSON_FIELD(uiCanvas)
+  JSON_FIELD(uiCamera)
+  JSON_FIELDS_END
 
   // The persistent canvas; one is made (a screen overlay kept across loads)
   // when the start scene has not handed one over.

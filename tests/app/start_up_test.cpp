@@ -1,0 +1,330 @@
+// The game from process start, headless on the virtual clock: the start
+// scene, the facade's call-in, the content check, the start-up calls and the
+// next scene.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "app/game_app.h"
+#include "foundation/crypto/encrypt_utils.h"
+#include "foundation/data/data_manager.h"
+#include "foundation/json/json_utils.h"
+#include "foundation/tables/table_manager.h"
+#include "foundation/utils/game_utils_hotels.h"
+#include "level/game_play_data_manager.h"
+#include "level/game_play_manager.h"
+#include "map/map_controller.h"
+#include "online/api/api_server_manager.h"
+#include "platform/core/log.h"
+#include "platform/engine/random.h"
+#include "platform/preferences/memory_preference_store.h"
+#include "platform/preferences/preferences.h"
+#include "platform/resources/paths.h"
+#include "screens/downloads/download_data.h"
+#include "screens/downloads/download_data_scene.h"
+#include "screens/downloads/download_define.h"
+#include "screens/scenes/game_scene_manager.h"
+#include "screens/top_bar/top_bar_controller.h"
+#include "screens/top_bar/top_bar_manager.h"
+#include "support/engine_fixture.h"
+#include "support/loopback_server.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kStartUpCalls = {
+    "TableManager::Init",
+    "GamePlayDataManager::GetGeneralData",
+    "GameManager::Init",
+    "ContentBundleLoader::PreloadAssetBundle",
+    "APIServerManager::DoLogin",
+    "BundleGamePlayManager::CheckHasBundleAutoUpdate",
+    "LoadNextScene",
+};
+
+class StartUpTest : public testing_support::EngineTest {
+ protected:
+  StartUpTest() : previousData_(engine::Paths::PersistentDataPath()) {
+    engine::Paths::SetPersistentDataPath(data_.path());
+    services_ = fakes();
+    Prepare();
+  }
+  ~StartUpTest() override {
+    engine::Log::RemoveSink(sink_);
+    engine::Paths::SetPersistentDataPath(previousData_);
+  }
+
+  struct Line {
+    double time;
+    std::string text;
+  };
+
+  // A fresh run (a new engine, store and fakes) for tables of cases.
+  void NewRun() {
+    Restart();
+    engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
+    services_ = services::InstallFakeServices();
+    Prepare();
+  }
+
+  // The device is offline unless a test says otherwise; the tip is seeded.
+  void Prepare() {
+    services_.reachability->reachability = services::NetworkReachability::NotReachable;
+    engine::Random::InitState(12);
+    std::lock_guard lock(mutex_);
+    lines_.clear();
+    if (!sink_) {
+      sink_ = engine::Log::AddSink([this](engine::LogLevel, std::string_view text) {
+        std::lock_guard lock(mutex_);
+        lines_.push_back({clock_ ? clock_->Now() : 0, std::string(text)});
+      });
+    }
+    clock_ = &driver().clock();
+  }
+
+  static void MarkPlayedBefore() { DataManager::Get()->GetDataHotel(1)->SetLevel(3); }
+  static void Store(const std::string& key, int version) { DataManager::Get()->download.SetInt(key, version); }
+  void Announce(int version, const std::string& listUrl) {
+    ModelDownload descriptor;
+    descriptor.file_key = DownloadDefine::RemoteKey;
+    descriptor.file_name = "remote_list.json";
+    descriptor.path_download = listUrl;
+    descriptor.path_save = "remote_config";
+    descriptor.version = version;
+    services_.analytics->SetActiveValue(DownloadDefine::RemoteValueName, JsonUtils::SerializeObject(descriptor));
+  }
+
+  // The start-up calls made, with their times.
+  std::vector<Line> Calls() const {
+    std::vector<Line> calls;
+    for (const Line& l : Lines())
+      if (l.text.rfind("InitData: ", 0) == 0 && l.text.find(" failed: ") == std::string::npos)
+        calls.push_back({l.time, l.text.substr(10)});
+    return calls;
+  }
+  static std::vector<std::string> Names(const std::vector<Line>& lines) {
+    std::vector<std::string> names;
+    for (const Line& l : lines) names.push_back(l.text);
+    return names;
+  }
+  double TimeOf(const std::string& fragment) const {
+    for (const Line& l : Lines())
+      if (l.text.find(fragment) != std::string::npos) return l.time;
+    return -1;
+  }
+  std::vector<Line> Lines() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+  }
+
+  std::string active() { return eng().activeSceneName(); }
+  double now() { return driver().clock().Now(); }
+  static DownloadDataScene* StartScreen() { return DownloadDataScene::Instance.get(); }
+  // The start screen's label as the frame leaves it, before a scene switch
+  // at the frame's end replaces the screen.
+  std::vector<std::string>& WatchStartScreenLabel() {
+    eng().AddFrameHook(engine::FrameStep::Destruction, [this] {
+      if (DownloadDataScene* s = StartScreen()) {
+        if (labels_.empty() || labels_.back() != s->txtPercent->text) labels_.push_back(s->txtPercent->text);
+        if (s->groupProcess->activeSelf()) groupShown_ = true;
+      }
+    });
+    return labels_;
+  }
+
+  services::FakeServices services_;
+  testing_support::TempDir data_;
+  bool groupShown_ = false;
+
+ private:
+  fs::path previousData_;
+  mutable std::mutex mutex_;
+  std::vector<Line> lines_;
+  int sink_ = 0;
+  engine::VirtualClock* clock_ = nullptr;
+  std::vector<std::string> labels_;
+};
+
+TEST_F(StartUpTest, FirstRunOfflineMakesTheSevenCallsOneSecondAfterTheCallInThenEntersTheFirstLevel) {
+  const std::vector<std::string>& labels = WatchStartScreenLabel();
+  app::BuildGame(eng());
+  EXPECT_EQ(active(), "DownloadData");
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 5));
+
+  const double callIn = TimeOf("OnCheckDownloadResource: first run");
+  EXPECT_NEAR(callIn, 0.1, 1.5 / 60);
+  const std::vector<Line> calls = Calls();
+  EXPECT_EQ(Names(calls), kStartUpCalls);
+  for (const Line& call : calls) EXPECT_EQ(call.time, calls.front().time) << call.text << ": all in one frame";
+  EXPECT_NEAR(calls.front().time, 1.1, 2.5 / 60);
+
+  EXPECT_NE(TableManager::Instance()->tableGlobal, nullptr);
+  EXPECT_FALSE(GamePlay::GamePlayDataManager::generalData->configType.empty());
+  EXPECT_EQ(APIServerManager::Instance()->loginCalls, 1);
+  EXPECT_EQ(*GamePlay::GamePlayManager::currentHotel, 1);
+  EXPECT_EQ(*GamePlay::GamePlayManager::currentLevel, 1);
+  EXPECT_EQ(GamePlay::GamePlayDataManager::Instance()->parsedHotel, 1);
+  ASSERT_NE(GamePlay::GamePlayManager::Instance(), nullptr);
+  EXPECT_TRUE(GamePlay::GamePlayManager::Instance()->IsInGame());
+
+  // No content check on the first run, and the start screen's progress stays as it was.
+  EXPECT_FALSE(groupShown_);
+  for (const std::string& label : labels) EXPECT_EQ(label.find("Downloading "), std::string::npos) << label;
+  EXPECT_FALSE(log().Contains("remote_name"));
+}
+
+TEST_F(StartUpTest, ASecondCallInIsIgnoredSoTheStartUpRunsOnce) {
+  app::BuildGame(eng());
+  ASSERT_TRUE(driver().RunUntil([] { return DownloadData::Instance()->checkCalls == 1; }, 1));
+  DownloadData::Instance()->OnCheckDownloadResource();
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 5));
+  RunFor(2);
+  EXPECT_EQ(Names(Calls()), kStartUpCalls);
+  EXPECT_EQ(log().Count("OnCheckDownloadResource call 2 ignored"), 1);
+  EXPECT_EQ(active(), "GamePlay");
+}
+
+TEST_F(StartUpTest, LaterRunWithAnUnchangedDescriptorLoadsTheMapCountingToOneHundredOverOneAndAHalfSeconds) {
+  MarkPlayedBefore();
+  Store(DownloadDefine::RemoteKey, 5);
+  Announce(5, "http://127.0.0.1:9/unused");
+  const std::vector<std::string>& labels = WatchStartScreenLabel();
+  app::BuildGame(eng());
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 6));
+
+  const double callIn = TimeOf("OnCheckDownloadResource: content check");
+  EXPECT_NEAR(callIn, 0.1, 1.5 / 60);
+  const std::vector<Line> calls = Calls();
+  EXPECT_EQ(Names(calls), kStartUpCalls);
+  EXPECT_NEAR(calls.front().time - callIn, 1.0, 1.5 / 60);
+
+  // The label counts 0 to 100 once the map is ready; the map is released at 100.
+  EXPECT_TRUE(groupShown_);
+  std::vector<int> percents;
+  for (const std::string& label : labels) {
+    EXPECT_EQ(label.find("Downloading "), std::string::npos) << label;
+    if (label.rfind("Loading ", 0) == 0) percents.push_back(std::stoi(label.substr(8)));
+  }
+  ASSERT_GE(percents.size(), 60u);
+  EXPECT_EQ(percents.front(), 0);
+  EXPECT_EQ(percents.back(), 100);
+  for (size_t i = 1; i < percents.size(); ++i) EXPECT_GT(percents[i], percents[i - 1]);
+  const double mapActive = TimeOf("Scene Map is active");
+  EXPECT_NEAR(mapActive - TimeOf("LoadScene Map"), 1.5 + 3.0 / 60, 2.5 / 60);
+  EXPECT_FALSE(GamePlay::GamePlayManager::Instance()->IsInGame());
+
+  // The map shows the top bar over the current hotel's (still empty) map.
+  RunFor(0.1);
+  TopBarController* bar = TopBarManager::Instance()->topBarController.get();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->gameObject()->activeInHierarchy());
+  ASSERT_NE(MapController::Instance(), nullptr);
+  EXPECT_EQ(MapController::Instance()->txtHotelName->text, GameUtils::GetHotelName(1));
+}
+
+TEST_F(StartUpTest, TheMapProgressLabelTruncatesThePercentage) {
+  MarkPlayedBefore();
+  Store(DownloadDefine::RemoteKey, 5);
+  Announce(5, "http://127.0.0.1:9/unused");
+  app::BuildGame(eng());
+  ASSERT_TRUE(driver().RunUntil([] { return GameSceneManager::Instance()->onProgressCallBack != nullptr; }, 3));
+  struct Case {
+    float progress;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{0, "Loading 0%"}, Case{0.5f, "Loading 50%"}, Case{0.999f, "Loading 99%"}, Case{1, "Loading 100%"}}) {
+    GameSceneManager::Instance()->onProgressCallBack(c.progress);
+    EXPECT_EQ(StartScreen()->txtPercent->text, c.text);
+    EXPECT_FLOAT_EQ(StartScreen()->imgProcess->fillAmount, c.progress);
+  }
+}
+
+TEST_F(StartUpTest, LaterRunWithFilesToDownloadShowsTheRisingPercentageThenMakesTheCalls) {
+  testing_support::LoopbackServer server;
+  auto row = [&](const std::string& key, const std::string& name, const std::string& folder) {
+    ModelDownload r;
+    r.file_key = key;
+    r.file_name = name;
+    r.path_download = server.Url("/" + name);
+    r.path_save = folder;
+    r.version = 10004005;
+    return r;
+  };
+  const std::vector<ModelDownload> list = {row("general", "GeneralData.json", "GamePlayData/General"),
+                                           row("extra", "extra.bin", "content")};
+  server.Set("/remote_list.json", {.body = JsonUtils::SerializeObject(list)});
+  server.Set("/GeneralData.json", {.body = EncryptUtils::EncryptStringDefault(R"({"coinLike": 99})")});
+  server.Set("/extra.bin", {.body = std::string(300000, 'x'), .delaySeconds = 0.05});
+  MarkPlayedBefore();
+  Store(DownloadDefine::RemoteKey, 5);
+  Announce(6, server.Url("/remote_list.json"));
+  const std::vector<std::string>& labels = WatchStartScreenLabel();
+  // Online: the remote configuration is fetched first, and its arrival calls the start-up in.
+  services_.reachability->reachability = services::NetworkReachability::ReachableViaLocalAreaNetwork;
+  app::BuildGame(eng());
+  Step();
+  ASSERT_TRUE(services_.analytics->CompleteDependencyCheck(services::DependencyStatus::Available));
+  ASSERT_TRUE(services_.analytics->CompleteFetch(services::FetchStatus::Success));
+  ASSERT_TRUE(testing_support::PumpUntil(driver(), [&] { return active() == "Map"; }));
+  EXPECT_LT(TimeOf("OnCheckDownloadResource: content check"), 1.0) << "the fetch, not the 5 s fall-back";
+
+  std::vector<int> downloading;
+  for (const std::string& label : labels)
+    if (label.rfind("Downloading ", 0) == 0) downloading.push_back(std::stoi(label.substr(12)));
+  ASSERT_GE(downloading.size(), 2u);
+  for (size_t i = 1; i < downloading.size(); ++i) EXPECT_GT(downloading[i], downloading[i - 1]);
+  EXPECT_EQ(downloading.back(), 100);
+
+  // The 1 s wait starts after the last file; the general data read then takes the downloaded copy.
+  const std::vector<Line> calls = Calls();
+  EXPECT_EQ(Names(calls), kStartUpCalls);
+  EXPECT_NEAR(calls.front().time - TimeOf("set key extra"), 1.0, 1.5 / 60);
+  EXPECT_GT(TimeOf("set key general"), 0);
+  EXPECT_EQ(GamePlay::GamePlayDataManager::generalData->coinLike, 99);
+}
+
+TEST_F(StartUpTest, AFailedCallIsLoggedByNameAndWithoutTablesTheStartScreenSaysSo) {
+  struct Case {
+    const char* name;
+    const char* removed;  // a built-in resource file taken away
+    const char* failedCall;
+    bool goesOn;
+  };
+  const Case cases[] = {
+      {"general data unreadable", "GamePlayData/General/GeneralData.json", "GamePlayDataManager::GetGeneralData", true},
+      {"a built-in table missing", "game_config/table_global.json", "TableManager::Init", false},
+  };
+  const fs::path built = engine::Paths::ResourcesPath();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewRun();
+    testing_support::TempDir resources;
+    fs::copy(built, resources.path(), fs::copy_options::recursive);
+    ASSERT_TRUE(fs::remove(resources.path() / c.removed));
+    engine::Paths::SetResourcesPath(resources.path());
+
+    app::BuildGame(eng());
+    RunFor(4);
+    EXPECT_EQ(log().Count(std::string("InitData: ") + c.failedCall + " failed: "), 1);
+    if (c.goesOn) {
+      EXPECT_EQ(Names(Calls()), kStartUpCalls);
+      EXPECT_EQ(active(), "GamePlay");
+    } else {
+      EXPECT_EQ(Names(Calls()), std::vector<std::string>{"TableManager::Init"});
+      EXPECT_EQ(active(), "DownloadData");
+      EXPECT_TRUE(StartScreen()->groupProcess->activeSelf());
+      EXPECT_EQ(StartScreen()->txtPercent->text, DownloadData::StartUpFailedText);
+    }
+    engine::Paths::SetResourcesPath(built);
+  }
+}
+
+}  // namespace
