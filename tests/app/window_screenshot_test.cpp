@@ -178,7 +178,7 @@ TEST_F(WindowScreenshotTest, TheStartScreenAndTheMapShowTheirWidgetsWhereTheirRe
 
 // The executable's window run on the dummy video driver: the game is built
 // once the window is open, frames run until the map shows, and closing the
-// window ends the run with the quit notice.
+// window ends the run.
 TEST_F(WindowScreenshotTest, TheWindowRunReachesTheMapAndEndsWhenTheWindowCloses) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
