@@ -47,7 +47,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
 }
 
 std::string UsageText() {
-  return "Usage: hotel [--data-dir FOLDER] --headless SECONDS\n"
+  return "Usage: hotel [--data-dir FOLDER] [--headless SECONDS]\n"
+         "\n"
+         "Without --headless the game opens in a window: click to tap, drag to scroll,\n"
+         "Escape for back; closing the window quits.\n"
          "\n"
          "  --data-dir FOLDER   the folder of the saved progress, downloads and caches\n"
          "                      (default: $XDG_DATA_HOME or ~/.local/share, + /hotel-game)\n"

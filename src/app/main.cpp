@@ -9,6 +9,7 @@
 
 #include "app/app_options.h"
 #include "app/game_app.h"
+#include "app/window_run.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/preferences/preferences.h"
@@ -52,11 +53,6 @@ int main(int argc, char** argv) {
     std::fputs(app::UsageText().c_str(), stdout);
     return 0;
   }
-  if (!options->headlessSeconds) {
-    std::fprintf(stderr, "hotel: this build has no window yet; run it with --headless SECONDS\n\n%s",
-                 app::UsageText().c_str());
-    return 2;
-  }
   if (options->dataDir) engine::Paths::SetPersistentDataPath(*options->dataDir);
 
   engine::Log::SetConsoleEnabled(false);
@@ -76,9 +72,12 @@ int main(int argc, char** argv) {
                    engine::Paths::PersistentDataPath().c_str(), e.what());
       status = 1;
     }
-    if (status == 0) {
+    if (status == 0 && options->headlessSeconds) {
       app::BuildGame(game);
       app::RunHeadless(game, *options->headlessSeconds);
+    } else if (status == 0 && !app::RunInWindow(game, &error)) {
+      std::fprintf(stderr, "hotel: %s\n(--headless SECONDS runs the game without a window)\n", error.c_str());
+      status = 1;
     }
   }
   engine::Preferences::Close();

@@ -223,7 +223,12 @@ class Builder {
     }
     if (node.contains("rect")) {
       const Value& r = node["rect"];
+      const bool fresh = !o->rectTransform();
       RectTransform* rt = MakeRectTransform(o);
+      // A new rect sits on its anchors, whatever the parent's pivot; only a
+      // position given in the node moves it.
+      if (fresh && !(node.contains("transform") && node["transform"].contains("position")))
+        rt->set_anchoredPosition({0, 0});
       if (r.contains("anchorMin")) rt->set_anchorMin(Read<Vector2>(r["anchorMin"]));
       if (r.contains("anchorMax")) rt->set_anchorMax(Read<Vector2>(r["anchorMax"]));
       if (r.contains("pivot")) rt->set_pivot(Read<Vector2>(r["pivot"]));

@@ -24,9 +24,7 @@ Canvas* Canvas::rootCanvas() const {
   return found;
 }
 
-bool Canvas::isScreenSpace() const {
-  return renderMode != RenderMode::WorldSpace && gameObject() && !gameObject()->parent();
-}
+bool Canvas::isScreenSpace() const { return renderMode != RenderMode::WorldSpace && gameObject() && isRootCanvas(); }
 
 const Canvas* Canvas::sortingCanvas() const {
   const Canvas* c = this;

@@ -17,7 +17,7 @@ RectTransform* MakeRectTransform(Object* object) {
 
 Canvas* RectTransform::drivingCanvas() const {
   Object* o = gameObject();
-  if (!o || o->parent()) return nullptr;
+  if (!o) return nullptr;
   Canvas* c = o->GetComponent<Canvas>();
   return c && c->isScreenSpace() ? c : nullptr;
 }
@@ -48,7 +48,12 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 Vector3 RectTransform::localPosition() const {
-  if (Canvas* c = drivingCanvas()) return c->rootPosition();
+  // A screen canvas under plain objects (a manager holding its canvas)
+  // still covers the screen: its parents' placement is undone.
+  if (Canvas* c = drivingCanvas()) {
+    Vector3 world = c->rootPosition();
+    return parent() ? parent()->InverseTransformPoint(world) : world;
+  }
   Vector2 p = AnchorReference() + anchoredPosition_;
   return {p.x, p.y, localZ_};
 }
@@ -59,7 +64,14 @@ void RectTransform::set_localPosition(Vector3 position) {
 }
 
 Vector3 RectTransform::localScale() const {
-  if (Canvas* c = drivingCanvas()) return c->rootScale();
+  if (Canvas* c = drivingCanvas()) {
+    Vector3 s = c->rootScale();
+    if (Transform* p = parent()) {
+      Vector3 ps = p->lossyScale();
+      if (ps.x != 0 && ps.y != 0 && ps.z != 0) s = {s.x / ps.x, s.y / ps.y, s.z / ps.z};
+    }
+    return s;
+  }
   return Transform::localScale();
 }
 

@@ -169,6 +169,20 @@ TEST_F(TemplateTest, FieldsAndReferencesAreSetBeforeAnyComponentWakes) {
   EXPECT_EQ(probe->images[0].get(), probe->images[1].get()) << "an object id names its component of the field's type";
 }
 
+// A rect sits on its anchors even where the parent's pivot is off centre (a
+// bar anchored at its bottom edge, its fill stretched inside it).
+TEST_F(TemplateTest, ARectSitsOnItsAnchorsUnderAParentPivotedOffCentre) {
+  UseTempFolder();
+  dir_.Write("T/Bar.json", R"({"name": "Bar", "rect": {"pivot": [0.5, 0], "sizeDelta": [800, 50]},
+    "children": [{"name": "Fill", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-10, -10]}}]})");
+  Object* bar = Templates::Instantiate("T/Bar");
+  ASSERT_NE(bar, nullptr);
+  engine::Vector3 corners[4];
+  bar->Find("Fill")->rectTransform()->GetWorldCorners(corners);
+  EXPECT_EQ(corners[0], (engine::Vector3{-395, 5, 0}));
+  EXPECT_EQ(corners[2], (engine::Vector3{395, 45, 0}));
+}
+
 TEST_F(TemplateTest, MalformedTemplatesFailWithOneLogLine) {
   UseTempFolder();
   struct Case {

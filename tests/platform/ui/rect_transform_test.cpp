@@ -108,6 +108,23 @@ TEST_F(RectTransformTest, ScreenCanvasCoversTheScreenInCanvasUnits) {
   ExpectRect(WorldRect(corner), {490, 935, 50, 25}, "upper-right corner of the screen");
 }
 
+TEST_F(RectTransformTest, AScreenCanvasHeldByAPlainObjectStillCoversTheScreen) {
+  eng().SetScreenSize(540, 960);
+  // A manager object, moved and scaled, holding its canvas as a child.
+  engine::Object* manager = engine::NewObject("Manager");
+  manager->transform()->set_localPosition({30, -40, 0});
+  manager->transform()->set_localScale({2, 2, 1});
+  engine::Object* root = ui_test::OverlayCanvas("Canvas");
+  root->transform()->SetParent(manager->transform(), false);
+  auto* scaler = root->AddComponent<engine::CanvasScaler>();
+  scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {1080, 1920};
+  engine::Object* corner =
+      UiObject(root, "TopRight", RectSpec().AnchorMin({1, 1}).AnchorMax({1, 1}).Pivot({1, 1}).Size({100, 50}));
+  ExpectRect(WorldRect(root), {0, 0, 540, 960}, "the canvas");
+  ExpectRect(WorldRect(corner), {490, 935, 50, 25}, "upper-right corner of the screen");
+}
+
 TEST_F(RectTransformTest, CameraConvertsWorldScreenAndCanvasLocalPoints) {
   eng().SetScreenSize(1080, 1920);
   engine::Object* camObject = engine::NewObject("Camera");

@@ -1,0 +1,206 @@
+// The game as the window shows it: the real start-up on the virtual clock,
+// frames drawn by the software renderer into images, and the window run
+// itself on SDL's dummy video driver.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/game_app.h"
+#include "app/window_run.h"
+#include "foundation/data/data_manager.h"
+#include "foundation/json/json_utils.h"
+#include "platform/engine/random.h"
+#include "platform/resources/paths.h"
+#include "platform/sdl/offscreen_frame.h"
+#include "platform/sdl/sdl_fixture.h"
+#include "platform/sdl/sdl_runtime.h"
+#include "platform/ui/draw_list.h"
+#include "screens/downloads/download_data_scene.h"
+#include "screens/downloads/download_define.h"
+#include "screens/downloads/model_download.h"
+#include "support/engine_fixture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using engine::Color;
+using engine::DrawItem;
+using engine::Vector2;
+using engine::sdl::Rgba8;
+using sdl_test::Blend;
+using sdl_test::Expected;
+using sdl_test::Near;
+
+// The colour the draw list gives a screen point where only plain colour
+// images cover it (upright, no sprite, filled from a side if at all), blended in list order over
+// the renderer's background; nothing where anything else covers it or the
+// point lies within a few pixels of an item's edge (rounding).
+std::optional<Color> PlainColourAt(const std::vector<DrawItem>& items, Vector2 p, Color background) {
+  constexpr float kMargin = 4;
+  Color c = background;
+  for (const DrawItem& item : items) {
+    const engine::Rect& r = item.screenRect;
+    const engine::Rect near{r.x - kMargin, r.y - kMargin, r.width + 2 * kMargin, r.height + 2 * kMargin};
+    if (!near.Contains(p)) continue;
+    const engine::Rect inner{r.x + kMargin, r.y + kMargin, r.width - 2 * kMargin, r.height - 2 * kMargin};
+    if (!inner.Contains(p)) return std::nullopt;
+    if (item.clip && !item.clip->Contains(p)) return std::nullopt;
+    const bool upright = item.corners[0] == r.min() && item.corners[2] == r.max();
+    if (item.kind != DrawItem::Kind::Image || item.sprite || !upright) return std::nullopt;
+    if (item.imageType == engine::ImageType::Filled) {
+      // A bar filled from one side: the point is on the filled or the empty part.
+      const bool horizontal = item.fillMethod == engine::FillMethod::Horizontal;
+      if (!horizontal && item.fillMethod != engine::FillMethod::Vertical) return std::nullopt;
+      const float length = horizontal ? r.width : r.height;
+      const float along = horizontal ? p.x - r.x : p.y - r.y;
+      const float filled = item.fillOrigin == 0 ? along : length - along;
+      if (std::abs(filled - item.fillAmount * length) < kMargin) return std::nullopt;
+      if (filled > item.fillAmount * length) continue;
+    }
+    c = Blend(item.color, c);
+  }
+  return c;
+}
+
+class WindowScreenshotTest : public testing_support::EngineTest {
+ protected:
+  WindowScreenshotTest() : previousData_(engine::Paths::PersistentDataPath()) {
+    engine::Paths::SetPersistentDataPath(data_.path());
+    fakes().reachability->reachability = services::NetworkReachability::NotReachable;
+    engine::Random::InitState(12);
+  }
+  ~WindowScreenshotTest() override { engine::Paths::SetPersistentDataPath(previousData_); }
+
+  // A player who has played before, with the content list up to date: the
+  // start screen shows its loading bar, then the map.
+  void ReturningPlayer() {
+    DataManager::Get()->GetDataHotel(1)->SetLevel(3);
+    DataManager::Get()->download.SetInt(DownloadDefine::RemoteKey, 5);
+    ModelDownload descriptor;
+    descriptor.file_key = DownloadDefine::RemoteKey;
+    descriptor.file_name = "remote_list.json";
+    descriptor.path_download = "http://127.0.0.1:9/unused";
+    descriptor.path_save = "remote_config";
+    descriptor.version = 5;
+    fakes().analytics->SetActiveValue(DownloadDefine::RemoteValueName, JsonUtils::SerializeObject(descriptor));
+  }
+
+  std::string active() { return eng().activeSceneName(); }
+
+  // Draws the current frame, keeps it as an artefact and checks every plain
+  // colour widget against the image; returns the items drawn.
+  std::vector<DrawItem> Shoot(const std::string& fileName, const std::vector<std::string>& mustShow) {
+    std::vector<DrawItem> items = engine::DrawList::Build();
+    frame_.Render(items, eng().screenWidth(), eng().screenHeight());
+    const std::filesystem::path png = sdl_test::ArtefactPath(fileName);
+    frame_.SavePng(png);
+    std::cout << "screenshot: " << png.string() << "\n";
+
+    const Color background = frame_.renderer().style().background;
+    const engine::Rect screen{0, 0, static_cast<float>(eng().screenWidth()), static_cast<float>(eng().screenHeight())};
+    std::vector<std::string> shown;
+    int checked = 0;
+    for (const DrawItem& item : items) {
+      if (item.kind != DrawItem::Kind::Image || item.sprite || item.color.a <= 0) continue;
+      for (float u : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})
+        for (float v : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+          const Vector2 p = sdl_test::PointIn(item, u, v);
+          if (!screen.Contains(p)) continue;
+          const std::optional<Color> expected = PlainColourAt(items, p, background);
+          if (!expected) continue;
+          ++checked;
+          if (std::find(shown.begin(), shown.end(), item.name) == shown.end()) shown.push_back(item.name);
+          EXPECT_TRUE(Near(frame_.PixelAtScreen(p), Expected(*expected)))
+              << fileName << ": " << item.name << " at " << p.x << ", " << p.y;
+        }
+    }
+    EXPECT_GE(checked, 4) << fileName;
+    for (const std::string& name : mustShow)
+      EXPECT_NE(std::find(shown.begin(), shown.end(), name), shown.end()) << fileName << ": " << name;
+    return items;
+  }
+
+  // Whether a text label put light pixels into its rect.
+  bool LabelDrawn(const DrawItem& item) {
+    const engine::sdl::PixelRect r = frame_.mapping().ToTarget(item.screenRect);
+    for (int y = std::max(0, r.y); y < std::min(frame_.height(), r.y + r.h); ++y)
+      for (int x = std::max(0, r.x); x < std::min(frame_.width(), r.x + r.w); ++x) {
+        const Rgba8 p = frame_.PixelAt(x, y);
+        if (p.r > 230 && p.g > 230 && p.b > 230) return true;
+      }
+    return false;
+  }
+
+ private:
+  testing_support::TempDir data_;
+  std::filesystem::path previousData_;
+  engine::sdl::SdlRuntime runtime_{engine::sdl::SdlRuntime::Options{false, ""}};
+
+ protected:
+  engine::sdl::OffscreenFrame frame_{540, 960};
+};
+
+TEST_F(WindowScreenshotTest, TheStartScreenAndTheMapShowTheirWidgetsWhereTheirRectsSay) {
+  ReturningPlayer();
+  app::BuildGame(eng());
+
+  // Half way through the loading bar: the screen, the bar and its filled part.
+  ASSERT_TRUE(driver().RunUntil(
+      [] {
+        DownloadDataScene* s = DownloadDataScene::Instance.get();
+        return s && s->groupProcess->activeSelf() && s->imgProcess->fillAmount >= 0.5f;
+      },
+      6));
+  std::vector<DrawItem> start = Shoot("start_screen.png", {"Background", "Bar", "Fill"});
+  const DrawItem& fill = sdl_test::ItemNamed(start, "Fill");
+  EXPECT_EQ(fill.imageType, engine::ImageType::Filled);
+  EXPECT_GE(fill.fillAmount, 0.5f);
+  EXPECT_TRUE(LabelDrawn(sdl_test::ItemNamed(start, "Title")));
+  EXPECT_TRUE(LabelDrawn(sdl_test::ItemNamed(start, "Percent")));
+
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 6));
+  RunFrames(2);
+  // The map under the top bar, the bar's groups where their rects say.
+  std::vector<DrawItem> map = Shoot("map.png", {"EmptyMap", "GemRoot", "GemIcon"});
+  const DrawItem& name = sdl_test::ItemNamed(map, "HotelName");
+  EXPECT_FALSE(name.text.empty());
+  EXPECT_TRUE(LabelDrawn(name));
+}
+
+// The executable's window run on the dummy video driver: the game is built
+// once the window is open, frames run until the map shows, and closing the
+// window ends the run.
+TEST_F(WindowScreenshotTest, TheWindowRunReachesTheMapAndEndsWhenTheWindowCloses) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ReturningPlayer();
+  int frames = 0;
+  eng().AddFrameHook(engine::FrameStep::Destruction, [&] {
+    ++frames;
+    driver().clock().Advance(driver().step());
+    if (active() == "Map" || frames > 600) {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    }
+  });
+  std::string error;
+  const bool ran = app::RunInWindow(eng(), &error);
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("SDL_AUDIODRIVER");
+  ASSERT_TRUE(ran) << error;
+  EXPECT_EQ(active(), "Map");
+  EXPECT_LE(frames, 600);
+  EXPECT_EQ(log().Count("Scene Map is active"), 1);
+}
+
+}  // namespace
