@@ -20,6 +20,11 @@ void GamePlayManager::StartLevel() {
   LogManager::Log("StartLevel hotel " + std::to_string(*currentHotel) + " level " + std::to_string(*currentLevel));
 }
 
+void GamePlayManager::RefreshLevel() {
+  inGame = false;
+  levelReady = false;
+}
+
 void GamePlayManager::AllowActiveSceneDelay() { StartCoroutine(WaitLevelReady()); }
 
 engine::Routine GamePlayManager::WaitLevelReady() {

@@ -26,6 +26,8 @@ class GamePlayManager : public SingletonOnce<GamePlayManager> {
   void SetUpLevel();
   // Starts the prepared level: the done action of every "GamePlay" load.
   void StartLevel();
+  // Ends the level in play: out of the level, nothing prepared.
+  void RefreshLevel();
   // Waits frame by frame until the level is ready, then releases the held
   // "GamePlay" scene through the scene manager.
   void AllowActiveSceneDelay();

@@ -14,10 +14,12 @@
 #include "foundation/crypto/encrypt_utils.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/json/json_utils.h"
+#include "foundation/lives/heart_manager.h"
 #include "foundation/tables/table_manager.h"
 #include "foundation/utils/game_utils_hotels.h"
 #include "level/game_play_data_manager.h"
 #include "level/game_play_manager.h"
+#include "level/level_stand_in.h"
 #include "map/map_controller.h"
 #include "online/api/api_server_manager.h"
 #include "platform/core/log.h"
@@ -28,6 +30,8 @@
 #include "screens/downloads/download_data.h"
 #include "screens/downloads/download_data_scene.h"
 #include "screens/downloads/download_define.h"
+#include "screens/popups/popup_manager.h"
+#include "screens/popups/ui_constants.h"
 #include "screens/scenes/game_scene_manager.h"
 #include "screens/top_bar/top_bar_controller.h"
 #include "screens/top_bar/top_bar_manager.h"
@@ -189,6 +193,25 @@ TEST_F(StartUpTest, ASecondCallInIsIgnoredSoTheStartUpRunsOnce) {
   EXPECT_EQ(Names(Calls()), kStartUpCalls);
   EXPECT_EQ(log().Count("OnCheckDownloadResource call 2 ignored"), 1);
   EXPECT_EQ(active(), "GamePlay");
+}
+
+TEST_F(StartUpTest, LeavingTheFirstLevelSpendsOneLifeAndLoadsTheMapThroughTheLoadingPopup) {
+  app::BuildGame(eng());
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 5));
+  auto* level = engine::FindObjectOfType<GamePlay::LevelStandIn>();
+  ASSERT_NE(level, nullptr);
+  const int lives = HeartManager::GetHeart();
+
+  ASSERT_TRUE(level->btnQuit->Click());
+  level->btnQuit->Click();  // a second tap during the switch does nothing more
+  EXPECT_FALSE(GamePlay::GamePlayManager::Instance()->IsInGame());
+  EXPECT_EQ(HeartManager::GetHeart(), lives - 1);
+  RunFrames(1);
+  EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UILoading));
+
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 3));
+  EXPECT_EQ(HeartManager::GetHeart(), lives - 1);
+  EXPECT_EQ(log().Count("LoadScene Map"), 1);
 }
 
 TEST_F(StartUpTest, LaterRunWithAnUnchangedDescriptorLoadsTheMapCountingToOneHundredOverOneAndAHalfSeconds) {
