@@ -131,9 +131,15 @@ TEST_F(AssetArchiveTest, DamagedObjectIsLoggedAndTheRestStillReads) {
     SCOPED_TRACE(name);
     log_.Clear();
     ArchiveLoadStatus status;
-    if (type == engine::ArchiveObjectType::SpriteAtlas) EXPECT_FALSE(archive->LoadSpriteAtlas(name, &status));
-    if (type == engine::ArchiveObjectType::Template) EXPECT_FALSE(archive->LoadTemplate(name, &status));
-    if (type == engine::ArchiveObjectType::AudioClip) EXPECT_FALSE(archive->LoadAudioClip(name, &status));
+    if (type == engine::ArchiveObjectType::SpriteAtlas) {
+      EXPECT_FALSE(archive->LoadSpriteAtlas(name, &status));
+    }
+    if (type == engine::ArchiveObjectType::Template) {
+      EXPECT_FALSE(archive->LoadTemplate(name, &status));
+    }
+    if (type == engine::ArchiveObjectType::AudioClip) {
+      EXPECT_FALSE(archive->LoadAudioClip(name, &status));
+    }
     EXPECT_EQ(status, ArchiveLoadStatus::Damaged);
     ASSERT_EQ(log_.Errors().size(), 1u);
     EXPECT_NE(log_.Errors()[0].find(name), std::string::npos) << log_.Errors()[0];
