@@ -36,6 +36,29 @@ void Call(const F& f, A&&... args) {
   if (f) f(std::forward<A>(args)...);
 }
 
+// The row of `list` named `name`. A name the list lacks runs `onError` and is
+// logged; with `quietWhenEmpty`, a list that is absent or empty answers
+// nothing and runs nothing.
+std::optional<ContentBundleConfig> RowNamed(Rows TableBundleUI::*list, const std::string& name, bool quietWhenEmpty,
+                                            const ContentBundleLoader::Callback& onError) {
+  auto rows = TableRows(list);
+  if (quietWhenEmpty && (!rows || rows->empty())) return std::nullopt;
+  std::optional<ContentBundleConfig> row = rows ? FindRow(*rows, name) : std::nullopt;
+  if (!row) {
+    Call(onError);
+    LogNotInTable(name);
+  }
+  return row;
+}
+
+// A failed read clears the in-flight mark, so a later request may try again.
+ContentBundleLoader::Callback ClearMarkThen(std::string name, ContentBundleLoader::Callback onError) {
+  return [name = std::move(name), onError = std::move(onError)] {
+    Support::RemoveBundleLoading(name);
+    Call(onError);
+  };
+}
+
 }  // namespace
 
 void ContentBundleLoader::Awake() {
@@ -68,15 +91,8 @@ void ContentBundleLoader::LoadBundleUI(const std::string& uiName, TemplateAction
                                        Config config) {
   const size_t slash = uiName.rfind('/');
   const std::string wanted = slash == std::string::npos ? uiName : uiName.substr(slash + 1);
-  if (!config) {
-    auto rows = TableRows(&TableBundleUI::ui);
-    if (rows) config = FindRow(*rows, wanted);
-    if (!config) {
-      Call(onError);
-      LogNotInTable(wanted);
-      return;
-    }
-  }
+  if (!config) config = RowNamed(&TableBundleUI::ui, wanted, false, onError);
+  if (!config) return;
   const std::string name = config->bundleName.value_or("");
   if (auto it = Support::cacheUI->find(name); it != Support::cacheUI->end()) {
     Call(onFinish, it->second);
@@ -103,24 +119,13 @@ void ContentBundleLoader::LoadBundleUI(const std::string& uiName, TemplateAction
         ReleaseBundle(archive);
         if (!ui) Call(onError);
       },
-      [name, onError] {
-        Support::RemoveBundleLoading(name);
-        Call(onError);
-      });
+      ClearMarkThen(name, onError));
 }
 
 void ContentBundleLoader::LoadAtlas(const std::string& atlasName, AtlasAction onFinish, Callback onError,
                                     Config config) {
-  if (!config) {
-    auto rows = TableRows(&TableBundleUI::atlas);
-    if (!rows || rows->empty()) return;
-    config = FindRow(*rows, atlasName);
-    if (!config) {
-      Call(onError);
-      LogNotInTable(atlasName);
-      return;
-    }
-  }
+  if (!config) config = RowNamed(&TableBundleUI::atlas, atlasName, true, onError);
+  if (!config) return;
   const std::string name = config->bundleName.value_or("");
   if (auto it = Support::cacheAtlas->find(name); it != Support::cacheAtlas->end()) {
     Call(onFinish, it->second);
@@ -146,10 +151,7 @@ void ContentBundleLoader::LoadAtlas(const std::string& atlasName, AtlasAction on
         ReleaseBundle(archive);
         if (!atlas) Call(onError);
       },
-      [name, onError] {
-        Support::RemoveBundleLoading(name);
-        Call(onError);
-      });
+      ClearMarkThen(name, onError));
 }
 
 void ContentBundleLoader::LoadBundleAtlas(const std::string& atlasName, AtlasAction onFinish, Callback onError) {
@@ -161,16 +163,8 @@ void ContentBundleLoader::LoadCommonBundle(AtlasAction onLoaded) { LoadAtlas("co
 void ContentBundleLoader::LoadShopAtlas(AtlasAction onLoaded) { LoadAtlas("shop_atlas", std::move(onLoaded)); }
 
 void ContentBundleLoader::LoadAudioCommon(const std::string& bundleName, Callback onError, Config config) {
-  if (!config) {
-    auto rows = TableRows(&TableBundleUI::audio);
-    if (!rows || rows->empty()) return;
-    config = FindRow(*rows, bundleName);
-    if (!config) {
-      Call(onError);
-      LogNotInTable(bundleName);
-      return;
-    }
-  }
+  if (!config) config = RowNamed(&TableBundleUI::audio, bundleName, true, onError);
+  if (!config) return;
   const std::string name = config->bundleName.value_or("");
   // The clips are cached by their own names: an archive read before is
   // recognised by its own name.
@@ -196,10 +190,7 @@ void ContentBundleLoader::LoadAudioCommon(const std::string& bundleName, Callbac
         Support::RemoveBundleLoading(name);
         ReleaseBundle(archive);
       },
-      [name, onError] {
-        Support::RemoveBundleLoading(name);
-        Call(onError);
-      });
+      ClearMarkThen(name, onError));
 }
 
 void ContentBundleLoader::LoadMapPrefab(int mapId, TemplateAction onLoaded, std::function<void(float)> onProgress) {
