@@ -28,3 +28,12 @@ endif()
 if(HOTEL_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+
+# ccache, when present, caches compilations across build folders and checkouts
+# of the same sources (paths are taken relative to the source folder).
+find_program(HOTEL_CCACHE ccache)
+if(HOTEL_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(_hotel_launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${HOTEL_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${_hotel_launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${_hotel_launcher})
+endif()

@@ -81,7 +81,7 @@ class StartUpTest : public testing_support::EngineTest {
   // The device is offline unless a test says otherwise; the tip is seeded.
   void Prepare() {
     services_.reachability->reachability = services::NetworkReachability::NotReachable;
-    engine::Random::InitState(12);
+    engine::LookRandom::InitState(12);
     std::lock_guard lock(mutex_);
     lines_.clear();
     if (!sink_) {

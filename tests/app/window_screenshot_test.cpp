@@ -76,7 +76,7 @@ class WindowScreenshotTest : public testing_support::EngineTest {
   WindowScreenshotTest() : previousData_(engine::Paths::PersistentDataPath()) {
     engine::Paths::SetPersistentDataPath(data_.path());
     fakes().reachability->reachability = services::NetworkReachability::NotReachable;
-    engine::Random::InitState(12);
+    engine::LookRandom::InitState(12);
   }
   ~WindowScreenshotTest() override { engine::Paths::SetPersistentDataPath(previousData_); }
 

@@ -242,9 +242,12 @@ void ComponentRegistry::Register(std::string name) {
 }  // namespace engine
 
 // Registers a game component under its own name (or another) at start-up.
-#define ENGINE_REGISTER_COMPONENT_AS(Name, Type)                     \
-  static const bool kEngineRegistered_##Type [[maybe_unused]] = [] { \
-    ::engine::ComponentRegistry::Instance().Register<Type>(Name);    \
-    return true;                                                     \
+// Type may be namespaced: ENGINE_REGISTER_COMPONENT_AS("PathController", GamePlay::PathController).
+#define ENGINE_DETAIL_CONCAT2(a, b) a##b
+#define ENGINE_DETAIL_CONCAT(a, b) ENGINE_DETAIL_CONCAT2(a, b)
+#define ENGINE_REGISTER_COMPONENT_AS(Name, Type)                                                  \
+  static const bool ENGINE_DETAIL_CONCAT(kEngineRegistered_, __COUNTER__) [[maybe_unused]] = [] { \
+    ::engine::ComponentRegistry::Instance().Register<Type>(Name);                                 \
+    return true;                                                                                  \
   }()
 #define ENGINE_REGISTER_COMPONENT(Type) ENGINE_REGISTER_COMPONENT_AS(#Type, Type)

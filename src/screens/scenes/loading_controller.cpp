@@ -18,7 +18,7 @@ void LoadingController::OnEnable() {
 }
 
 void LoadingController::InitTip() {
-  tipTerm_ = "Loading/tip_" + std::to_string(engine::Random::Range(1, 10));
+  tipTerm_ = "Loading/tip_" + std::to_string(engine::LookRandom::Range(1, 10));
   if (engine::Text* label = txtTips.get()) I18nExtension::SetTextI18n(label, tipTerm_);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -28,6 +29,36 @@ TEST_F(RandomTest, TheSameSeedRepeatsTheDraws) {
   };
   EXPECT_EQ(draws(42), draws(42));
   EXPECT_NE(draws(42), draws(43));
+}
+
+TEST_F(RandomTest, FloatRangeCoversBothEndsAndAnEmptyRangeGivesItsLowerBound) {
+  float low = 2.f, high = 0.f;
+  for (int i = 0; i < 20000; ++i) {
+    float v = engine::Random::Range(0.5f, 1.5f);
+    ASSERT_GE(v, 0.5f);
+    ASSERT_LE(v, 1.5f);
+    low = std::min(low, v);
+    high = std::max(high, v);
+  }
+  EXPECT_LT(low, 0.51f);
+  EXPECT_GT(high, 1.49f);
+  EXPECT_EQ(engine::Random::Range(3.f, 3.f), 3.f);
+  EXPECT_EQ(engine::Random::Range(3.f, 1.f), 3.f);
+}
+
+// A draw for looks never moves the stream of game outcomes.
+TEST_F(RandomTest, LookDrawsLeaveTheOutcomeStreamAlone) {
+  auto outcomes = [](int lookDraws) {
+    engine::Random::InitState(7);
+    engine::LookRandom::InitState(1);
+    std::vector<int> out;
+    for (int i = 0; i < 10; ++i) {
+      for (int k = 0; k < lookDraws; ++k) engine::LookRandom::Range(1, 10);
+      out.push_back(engine::Random::Range(0, 1000));
+    }
+    return out;
+  };
+  EXPECT_EQ(outcomes(0), outcomes(3));
 }
 
 }  // namespace

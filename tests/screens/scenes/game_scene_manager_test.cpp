@@ -242,7 +242,7 @@ TEST_F(SceneSwitchTest, TheLoadingPopupStopsTheSoundsAndShowsOneOfTheNineTipsDra
   for (int round = 0; round < 2; ++round) {
     std::vector<std::string> tips;
     for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
-      engine::Random::InitState(seed);
+      engine::LookRandom::InitState(seed);
       engine::Ref<LoadingController> popup(scenes()->InitLoadingScene());
       ASSERT_TRUE(popup);
       EXPECT_FALSE(MusicPlays());
