@@ -24,9 +24,12 @@
 #include "platform/sdl/sdl_fixture.h"
 #include "platform/sdl/sdl_runtime.h"
 #include "platform/ui/draw_list.h"
+#include "platform/ui/event_system.h"
 #include "screens/downloads/download_data_scene.h"
 #include "screens/downloads/download_define.h"
 #include "screens/downloads/model_download.h"
+#include "screens/popups/popup_manager.h"
+#include "screens/popups/ui_constants.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 
@@ -174,6 +177,24 @@ TEST_F(WindowScreenshotTest, TheStartScreenAndTheMapShowTheirWidgetsWhereTheirRe
   const DrawItem& name = sdl_test::ItemNamed(map, "HotelName");
   EXPECT_FALSE(name.text.empty());
   EXPECT_TRUE(LabelDrawn(name));
+}
+
+// The achievements from the map with the mouse: a tap on the button's
+// place opens the list, whose rows show their steps and a claim button.
+TEST_F(WindowScreenshotTest, TheMapsAchievementsButtonOpensTheListWhereItsRectsSay) {
+  ReturningPlayer();
+  DataManager::Get()->achievement.SetScore(4, 3, false);  // a step to claim
+  app::BuildGame(eng());
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 6));
+  RunFrames(2);
+  std::vector<DrawItem> map = engine::DrawList::Build();
+  sdl_test::ItemNamed(map, "Dot");
+  engine::EventSystem::Current().Tap(sdl_test::PointIn(sdl_test::ItemNamed(map, "BtnAchievement"), 0.3f, 0.5f));
+  RunFor(0.6);
+  ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIAchievement));
+  std::vector<DrawItem> list = Shoot("achievements.png", {"Backdrop", "Viewport", "achievement_item", "Slot1"});
+  EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const DrawItem& item) { return item.text == "3/3"; }))
+      << "the videos row, ready to claim";
 }
 
 // The executable's window run on the dummy video driver: the game is built
