@@ -1,5 +1,6 @@
 #include "map/achievements/achievement_item.h"
 
+#include <algorithm>
 #include <string>
 
 #include "foundation/data/data_manager.h"
