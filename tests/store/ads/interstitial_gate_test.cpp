@@ -12,7 +12,10 @@ namespace {
 
 using ads_test::AdsTest;
 
-constexpr const char* kPauseListed = R"({"InterstitialCall": {"Pause": {"can_show": true}}})";
+constexpr const char* kPause = R"({"InterstitialCall": {"Pause": {"can_show": true}}})";
+constexpr const char* kPauseOff =
+    R"({"InterstitialCondition": {"default_can_show": 1}, "InterstitialCall": {"Pause": {"can_show": false}}})";
+constexpr const char* kDefault2 = R"({"InterstitialCondition": {"default_can_show": 2}})";
 
 // One row: a configuration and a player, then opportunities at one placement.
 struct GateCase {
@@ -21,99 +24,23 @@ struct GateCase {
   int hotel1Level;
   int packsBought;
   int counterBefore;
-  std::optional<double> lastShownSecondsAgo;  // negative: the clock was set back since
-  const char* storedText;                     // a stored time as text, instead of the above
+  std::optional<double> lastShownAgo;  // seconds; negative: the clock was set back since
   const char* place;
   std::vector<bool> expected;  // one per opportunity
   int counterAfter;
 };
 
 const GateCase kGateCases[] = {
-    {"the built-in configuration never shows",
-     "{}",
-     40,
-     0,
-     9,
-     std::nullopt,
-     nullptr,
-     "Pause",
-     {false, false, false},
-     9},
-    {"num_show 2 shows the third and every one after",
-     kPauseListed,
-     5,
-     0,
-     0,
-     std::nullopt,
-     nullptr,
-     "Pause",
-     {false, false, true, true},
-     4},
-    {"119.9 s since the last one refuses but counts", kPauseListed, 5, 0, 2, 119.9, nullptr, "Pause", {false}, 3},
-    {"120.0 s since the last one allows", kPauseListed, 5, 0, 2, 120.0, nullptr, "Pause", {true}, 3},
-    {"below min_level refuses without counting",
-     kPauseListed,
-     2,
-     0,
-     0,
-     std::nullopt,
-     nullptr,
-     "Pause",
-     {false, false, false},
-     0},
-    {"a bought pack refuses without counting", kPauseListed, 5, 1, 5, std::nullopt, nullptr, "Pause", {false}, 5},
-    {"the entry beats the default",
-     R"({"InterstitialCondition": {"default_can_show": 1},
-       "InterstitialCall": {"Pause": {"can_show": false}}})",
-     5,
-     0,
-     5,
-     std::nullopt,
-     nullptr,
-     "Pause",
-     {false, false},
-     5},
-    {"an unlisted placement follows the default",
-     R"({"InterstitialCondition": {"default_can_show": 1},
-       "InterstitialCall": {"Pause": {"can_show": false}}})",
-     5,
-     0,
-     0,
-     std::nullopt,
-     nullptr,
-     "Shop",
-     {false, false, true},
-     3},
-    {"default_can_show other than 1 refuses unlisted placements",
-     R"({"InterstitialCondition": {"default_can_show": 2}})",
-     5,
-     0,
-     4,
-     std::nullopt,
-     nullptr,
-     "Shop",
-     {false},
-     4},
-    {"a clock set back after the last one refuses",
-     kPauseListed,
-     5,
-     0,
-     2,
-     -3600.0,
-     nullptr,
-     "Pause",
-     {false, false},
-     4},
-    {"an unreadable stored time counts as none",
-     kPauseListed,
-     5,
-     0,
-     2,
-     std::nullopt,
-     "03/07/2024 18:05:09",
-     "Pause",
-     {true},
-     3},
+    {"the built-in configuration never shows", "{}", 40, 0, 9, {}, "Pause", {false, false, false}, 9},
+    {"num_show 2 shows the third and on", kPause, 5, 0, 0, {}, "Pause", {false, false, true, true}, 4},
+    {"119.9 s since the last refuses but counts", kPause, 5, 0, 2, 119.9, "Pause", {false}, 3},
+    {"120.0 s since the last allows", kPause, 5, 0, 2, 120.0, "Pause", {true}, 3},
+    {"below min_level refuses, not counting", kPause, 2, 0, 0, {}, "Pause", {false, false, false}, 0},
+    {"a bought pack refuses, not counting", kPause, 5, 1, 5, {}, "Pause", {false}, 5},
+    {"the entry beats the default", kPauseOff, 5, 0, 5, {}, "Pause", {false, false}, 5},
+    {"an unlisted placement takes the default", kPauseOff, 5, 0, 0, {}, "Shop", {false, false, true}, 3},
+    {"default_can_show 2 is not 1", kDefault2, 5, 0, 4, {}, "Shop", {false}, 4},
+    {"a clock set back since the last refuses", kPause, 5, 0, 2, -3600.0, "Pause", {false, false}, 4},
 };
 
 TEST_F(AdsTest, TheGateByConfigurationPlayerAndTime) {
@@ -124,9 +51,7 @@ TEST_F(AdsTest, TheGateByConfigurationPlayerAndTime) {
     DataManager::Get()->GetDataHotel(1)->SetLevel(c.hotel1Level);
     DataManager::Get()->currency.SetTotalBuyIAP(c.packsBought);
     PreferencesManager::SetInt(std::string("AdPlace_") + c.place, c.counterBefore);
-    if (c.lastShownSecondsAgo)
-      LastInterstitialTime::Store(engine::DeviceClock::LocalNow().AddSeconds(-*c.lastShownSecondsAgo));
-    if (c.storedText) PreferencesManager::SetString(LastInterstitialTime::KEY, c.storedText);
+    if (c.lastShownAgo) LastInterstitialTime::Store(engine::DeviceClock::LocalNow().AddSeconds(-*c.lastShownAgo));
 
     std::vector<bool> got;
     for (size_t i = 0; i < c.expected.size(); ++i) got.push_back(ads().CheckShowInterstitialByAdsPlace(c.place));
@@ -145,10 +70,11 @@ TEST_F(AdsTest, AfterTheClockWasSetBackTheGapCountsFromTheStoredTime) {
   EXPECT_TRUE(ads().CheckShowInterstitialByAdsPlace("Pause"));
 }
 
-TEST_F(AdsTest, AnUnreadableStoredTimeIsOneLogLine) {
+TEST_F(AdsTest, AnUnreadableStoredTimeCountsAsNoneWithOneLogLine) {
+  UseConfig(R"({"InterstitialCall": {"Pause": {"can_show": true, "num_show": 0}}})");
   PreferencesManager::SetString(LastInterstitialTime::KEY, "07.03.2024 18:05");
   log().Clear();
-  EXPECT_TRUE(ads().checkCanShowInterstitialLastTimeShow());
+  EXPECT_TRUE(ads().CheckShowInterstitialByAdsPlace("Pause"));
   const auto warnings = log().Texts(engine::LogLevel::Warning);
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0], "LAST_TIME_SHOW_INTERSTITIAL cannot be read: counted as no interstitial shown yet");
