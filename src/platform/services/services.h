@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/services/ads/mediation_ads_network.h"
+#include "platform/services/ads/mobile_ads_network.h"
 #include "platform/services/analytics/analytics_service.h"
 #include "platform/services/attribution/attribution_service.h"
 #include "platform/services/events_log.h"
@@ -24,6 +26,9 @@ struct DesktopSettings {
   double analyticsCompletionDelaySeconds = 0.2;
   // Empty: the events file of the persistent data folder.
   std::filesystem::path eventsLogFile;
+  // The ad networks' stand-ins: a load succeeds after this, a shown ad lasts this.
+  double adLoadDelaySeconds = 1;
+  double adSeconds = 5;
 };
 void SetDesktopSettings(DesktopSettings settings);
 const DesktopSettings& GetDesktopSettings();
@@ -35,6 +40,8 @@ std::shared_ptr<IReachabilityService> Reachability();
 std::shared_ptr<ILocalNotificationService> LocalNotifications();
 std::shared_ptr<ISocialLoginService> SocialLogin();
 std::shared_ptr<IPushService> Push();
+std::shared_ptr<IMobileAdsNetwork> MobileAds();
+std::shared_ptr<IMediationAdsNetwork> MediationAds();
 
 void SetAnalytics(std::shared_ptr<IAnalyticsService> service);
 void SetAttribution(std::shared_ptr<IAttributionService> service);
@@ -42,5 +49,7 @@ void SetReachability(std::shared_ptr<IReachabilityService> service);
 void SetLocalNotifications(std::shared_ptr<ILocalNotificationService> service);
 void SetSocialLogin(std::shared_ptr<ISocialLoginService> service);
 void SetPush(std::shared_ptr<IPushService> service);
+void SetMobileAds(std::shared_ptr<IMobileAdsNetwork> service);
+void SetMediationAds(std::shared_ptr<IMediationAdsNetwork> service);
 
 }  // namespace services

@@ -29,10 +29,9 @@ class AchievementPopupTest : public popup_test::PopupTest {
     FirebaseController::Instance();
     Step();
     fakes().analytics->CompleteDependencyCheck(services::DependencyStatus::Available);
-    ExternalModules::AllAdsManager::Instance()->rewardedVideo = [this](auto onComplete, const std::string&, auto) {
-      pending = std::move(onComplete);
-      return true;
-    };
+    // The ad layer on the mediation network, with a video ready whenever asked.
+    ExternalModules::AllAdsManager::Instance()->DoStart();
+    fakes().mediationAds->rewardedAvailable = true;
   }
 
   AchievementController* OpenList() {
@@ -72,7 +71,8 @@ class AchievementPopupTest : public popup_test::PopupTest {
     return kinds;
   }
 
-  std::function<void(bool)> pending;
+  // The video on screen closes, earning the reward or not.
+  void CloseVideo(bool rewarded) { fakes().mediationAds->PlayRewarded(rewarded); }
 };
 
 TEST_F(AchievementPopupTest, EachRowShowsItsOpenStepOrItsCompletion) {
@@ -165,8 +165,8 @@ TEST_F(AchievementPopupTest, ACompletedVideoDoublesOnceAndARefusedOneLeavesThePl
   AchievementItem* row = RowAt(OpenList(), 0);
   UIDoubleReward* offer = Claim(row);
   ASSERT_TRUE(Tap(offer, "Root/BtnX2"));
-  pending(true);
-  pending(true);  // the network reports twice
+  CloseVideo(true);
+  fakes().mediationAds->CloseRewarded();  // the network reports twice
   RunFor(0.5);
   EXPECT_EQ(CurrencyManager::GetGem(), gems + 10);
   EXPECT_EQ(Claimed(1), 1);
@@ -175,13 +175,14 @@ TEST_F(AchievementPopupTest, ACompletedVideoDoublesOnceAndARefusedOneLeavesThePl
 
   offer = Claim(row);
   ASSERT_TRUE(Tap(offer, "Root/BtnX2"));
-  pending(false);
+  CloseVideo(false);
   RunFor(0.5);
   EXPECT_EQ(CurrencyManager::GetGem(), gems + 10) << "a video closed early pays nothing";
   EXPECT_EQ(Claimed(1), 1);
   EXPECT_TRUE(popups().IsActivePopup(UIConstants::UIDoubleReward));
+  ASSERT_TRUE(Tap(offer, "Root/BtnX2"));
   ASSERT_TRUE(Tap(offer, "Root/BtnNoThanks"));
-  pending(true);  // too late: the plain claim was taken
+  CloseVideo(true);  // too late: the plain claim was taken
   RunFor(0.5);
   EXPECT_EQ(CurrencyManager::GetGem(), gems + 20);
   EXPECT_EQ(Score(4), 1);
