@@ -1,0 +1,61 @@
+#include "foundation/utils/log_manager.h"
+#include "level/game_play_manager.h"
+
+// The running counters and the misses of the level in play.
+namespace GamePlay {
+
+namespace {
+
+// One more of a counter; the top bar hears it when the level's goal counts it.
+void Count(int LevelData::*field, int goal, int delta) {
+  GamePlayManager::dataCount.get().*field += delta;
+  if (goal > 0) GamePlayManager::onScoreChange->Invoke(delta);
+}
+
+}  // namespace
+
+void GamePlayManager::HandleCusChange() {
+  dataCount->num_cus += 1;
+  onCusChange->Invoke();
+}
+
+void GamePlayManager::HandleCusGoOut() {
+  ++countCusGoOut;
+  if (countCusGoOut >= currentLevelData.num_cus) CheckGameResult();
+}
+
+void GamePlayManager::AddCoin(int coins) {
+  if (boostData->doubleIncome) coins *= 2;
+  Count(&LevelData::gold, currentLevelData.gold, coins);
+}
+
+void GamePlayManager::AddLike() { Count(&LevelData::likes, currentLevelData.likes, 1); }
+void GamePlayManager::AddSmile() { Count(&LevelData::smiles, currentLevelData.smiles, 1); }
+void GamePlayManager::AddKeysRoom() { Count(&LevelData::keys, currentLevelData.keys, 1); }
+void GamePlayManager::AddMatchKey() { Count(&LevelData::match_keys, currentLevelData.match_keys, 1); }
+
+void GamePlayManager::HandleMissKey() {
+  dataCount->no_banished += 1;
+  if (currentLevelData.no_banished <= 0) return;
+  LogManager::Log("HandleMissKey");
+  previousState = GamePreviousState::MissKey;
+  CallNeedSecondChange();
+}
+
+void GamePlayManager::HandleMissOrder() {
+  dataCount->no_expire += 1;
+  if (currentLevelData.no_expire <= 0) return;
+  LogManager::Log("HandleMissOrder");
+  previousState = GamePreviousState::MissOrder;
+  CallNeedSecondChange();
+}
+
+void GamePlayManager::HandleTrashItem() {
+  dataCount->no_trash += 1;
+  if (currentLevelData.no_trash <= 0) return;
+  LogManager::Log("HandleTrashItem");
+  previousState = GamePreviousState::Trash;
+  CallNeedSecondChange();
+}
+
+}  // namespace GamePlay
