@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,10 @@ class GamePlayManager : public SingletonOnce<GamePlayManager> {
 
  private:
   engine::Routine WaitGuestPool();
+  // A miss counted in `field`; when the level forbids it, the level ends for `reason`.
+  void Miss(int LevelData::*field, GamePreviousState reason, const char* name);
+  // The result's reactions of the staff, then `shown` (pause, popup) unless the level was reset meanwhile.
+  void ShowResult(bool won, std::function<void()> shown);
   std::vector<std::string> DrawSteps(OrderTemplate& order, bool& cusJustSleep);
   // The level run a delayed completion belongs to: a reset in between makes it stale.
   uint64_t levelRun_ = 0;

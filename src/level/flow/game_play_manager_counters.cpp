@@ -34,27 +34,17 @@ void GamePlayManager::AddSmile() { Count(&LevelData::smiles, currentLevelData.sm
 void GamePlayManager::AddKeysRoom() { Count(&LevelData::keys, currentLevelData.keys, 1); }
 void GamePlayManager::AddMatchKey() { Count(&LevelData::match_keys, currentLevelData.match_keys, 1); }
 
-void GamePlayManager::HandleMissKey() {
-  dataCount->no_banished += 1;
-  if (currentLevelData.no_banished <= 0) return;
-  LogManager::Log("HandleMissKey");
-  previousState = GamePreviousState::MissKey;
-  CallNeedSecondChange();
-}
-
+void GamePlayManager::HandleMissKey() { Miss(&LevelData::no_banished, GamePreviousState::MissKey, "HandleMissKey"); }
 void GamePlayManager::HandleMissOrder() {
-  dataCount->no_expire += 1;
-  if (currentLevelData.no_expire <= 0) return;
-  LogManager::Log("HandleMissOrder");
-  previousState = GamePreviousState::MissOrder;
-  CallNeedSecondChange();
+  Miss(&LevelData::no_expire, GamePreviousState::MissOrder, "HandleMissOrder");
 }
+void GamePlayManager::HandleTrashItem() { Miss(&LevelData::no_trash, GamePreviousState::Trash, "HandleTrashItem"); }
 
-void GamePlayManager::HandleTrashItem() {
-  dataCount->no_trash += 1;
-  if (currentLevelData.no_trash <= 0) return;
-  LogManager::Log("HandleTrashItem");
-  previousState = GamePreviousState::Trash;
+void GamePlayManager::Miss(int LevelData::*field, GamePreviousState reason, const char* name) {
+  dataCount.get().*field += 1;
+  if (currentLevelData.*field <= 0) return;  // allowed here: only counted
+  LogManager::Log(name);
+  previousState = reason;
   CallNeedSecondChange();
 }
 

@@ -77,24 +77,13 @@ void GamePlayManager::HandleGameWin() {
   if (hasGameResult.get() || !inGame) return;
   hasGameResult = true;
   previousState = GamePreviousState::Win;
-  const uint64_t run = levelRun_;
-  engine::Ref<GamePlayManager> self(this);
-  auto shown = [self, run] {
-    GamePlayManager* level = self.get();
-    if (!level || level->levelRun_ != run) return;
-    level->isPaused = true;
-    onGamePause->Invoke();
-    PopupManager::Instance()->OpenPopup(UIConstants::UIGameWin);
-    LevelManager::OnGameWin(currentRegion.get(), currentHotel.get(), currentLevel.get());
-  };
-  if (auto* player = StaffOf<PlayerController>(&CustomerManager::mainChar)) {
-    player->PlayAnimWin(shown);
-  } else {
-    shown();
-  }
-  if (auto* receptionist = StaffOf<ReceptionistController>(&CustomerManager::reception)) receptionist->PlayAnimWin();
+  // Before the reactions: a completion at once would otherwise cut the popup's sound.
   AudioManager::Instance()->StopAll();
   AudioManager::Instance()->PlayAudio("Game_Win");
+  ShowResult(true, [] {
+    PopupManager::Instance()->OpenPopup(UIConstants::UIGameWin);
+    LevelManager::OnGameWin(currentRegion.get(), currentHotel.get(), currentLevel.get());
+  });
 }
 
 void GamePlayManager::HandleGameLose() {
@@ -102,21 +91,29 @@ void GamePlayManager::HandleGameLose() {
   hasGameResult = true;
   LevelManager::OnGameLose(currentRegion.get(), currentHotel.get(), currentLevel.get());
   tweenSpawnCus.Kill();
+  ShowResult(false, [] { PopupManager::Instance()->OpenPopup(UIConstants::UIGameLose); });
+}
+
+void GamePlayManager::ShowResult(bool won, std::function<void()> shown) {
   const uint64_t run = levelRun_;
   engine::Ref<GamePlayManager> self(this);
-  auto shown = [self, run] {
+  auto done = [self, run, shown = std::move(shown)] {
     GamePlayManager* level = self.get();
     if (!level || level->levelRun_ != run) return;
     level->isPaused = true;
     onGamePause->Invoke();
-    PopupManager::Instance()->OpenPopup(UIConstants::UIGameLose);
-  };
-  if (auto* player = StaffOf<PlayerController>(&CustomerManager::mainChar)) {
-    player->PlayAnimLose(shown);
-  } else {
     shown();
+  };
+  auto* player = StaffOf<PlayerController>(&CustomerManager::mainChar);
+  auto* receptionist = StaffOf<ReceptionistController>(&CustomerManager::reception);
+  if (!player) done();  // no main character to wait for
+  if (won) {
+    if (player) player->PlayAnimWin(done);
+    if (receptionist) receptionist->PlayAnimWin();
+  } else {
+    if (player) player->PlayAnimLose(done);
+    if (receptionist) receptionist->PlayAnimLose();
   }
-  if (auto* receptionist = StaffOf<ReceptionistController>(&CustomerManager::reception)) receptionist->PlayAnimLose();
 }
 
 }  // namespace GamePlay
