@@ -27,6 +27,8 @@
 #include "screens/downloads/download_data_scene.h"
 #include "screens/downloads/download_define.h"
 #include "screens/downloads/model_download.h"
+#include "screens/popups/popup_manager.h"
+#include "screens/popups/ui_constants.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 
@@ -174,6 +176,17 @@ TEST_F(WindowScreenshotTest, TheStartScreenAndTheMapShowTheirWidgetsWhereTheirRe
   const DrawItem& name = sdl_test::ItemNamed(map, "HotelName");
   EXPECT_FALSE(name.text.empty());
   EXPECT_TRUE(LabelDrawn(name));
+}
+
+TEST_F(WindowScreenshotTest, TheFirstLevelShowsItsTopBarOverTheFloorOnceTheGoalBannerHasGone) {
+  app::BuildGame(eng());
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 6));
+  ASSERT_TRUE(driver().RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIGoal); }, 6));
+  RunFor(2);
+  std::vector<DrawItem> level = Shoot("level.png", {"Floor"});
+  const DrawItem& time = sdl_test::ItemNamed(level, "Value");  // the first value of the bar: the clock
+  EXPECT_EQ(time.text, "1:58");
+  EXPECT_TRUE(LabelDrawn(time));
 }
 
 // The executable's window run on the dummy video driver: the game is built
