@@ -185,6 +185,7 @@ std::optional<UpgradeConfig> CheckUpgrades(Check& c, int hotel, const FloorFacts
   std::optional<UpgradeConfig> config = c.Read<UpgradeConfig>(file);
   if (!config) return std::nullopt;
   for (const std::string& p : CheckUpgradeConfig(*config)) c.Problem(file, "configuration", p);
+  for (const std::string& p : CheckUpgradeAuthoring(*config)) c.Problem(file, "configuration", p);
   if (config->exchangeRate <= 0) c.Problem(file, "exchangeRate", "must be above 0");
 
   std::set<std::string> names, floorNames;

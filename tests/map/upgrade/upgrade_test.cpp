@@ -263,6 +263,9 @@ TEST_F(UpgradeFileTest, TheBuiltInConfigurationOfHotelOneIsReadOnceAndADamagedDo
       {"not JSON", EncryptUtils::EncryptStringDefault("{")},
       {"levels with a gap", EncryptUtils::EncryptStringDefault(
                                 R"({"exchangeRate": 5, "data": [{"id": 1, "configName": "a", "level": 2}]})")},
+      {"a price that would pay the player",
+       EncryptUtils::EncryptStringDefault(
+           R"({"exchangeRate": 5, "data": [{"id": 1, "configName": "a", "level": 1, "costCoin": -500}]})")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
