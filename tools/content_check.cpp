@@ -174,7 +174,7 @@ void CheckLevels(Check& c, int hotel, const MapData& row, const GeneralData& gen
   for (const auto& [n, level] : *levels) {
     const std::string entry = "level " + std::to_string(n);
     if (n > row.total_level) c.Problem(file, entry, "past the map table's total of " + std::to_string(row.total_level));
-    if (GamePlay::CountGoalCounters(level) != 1) c.Problem(file, entry, "not exactly one goal counter above 0");
+    for (const std::string& p : GamePlay::CheckLevelAuthoring(level)) c.Problem(file, entry, p);
     for (const std::string& p : GamePlay::CheckOrderTemplates(level, floor.stepDefine)) c.Problem(file, entry, p);
   }
 }

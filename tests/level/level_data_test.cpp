@@ -67,7 +67,6 @@ TEST_F(LevelDataTest, ADownloadedFileThatCannotBeUsedIsLoggedOnceAndTheBuiltInFi
       {"not a level number", Enciphered(R"({"first": {"num_cus": 1}})")},
       {"too many guests", Enciphered(R"({"1": {"num_cus": 5000, "time_limit": 30, "orders": [[[1]]]}})")},
       {"no time", Enciphered(R"({"1": {"num_cus": 1, "time_limit": 0, "orders": [[[1]]]}})")},
-      {"guests without templates", Enciphered(R"({"1": {"num_cus": 3, "time_limit": 30}})")},
       {"a count past the bound", Enciphered(R"({"1": {"num_cus": 1, "time_limit": 30, "orders": [[[99999]]]}})")},
       {"a negative count", Enciphered(R"({"1": {"num_cus": 1, "time_limit": 30, "orders": [[[1, -1]]]}})")},
       {"a flag of 2", Enciphered(R"({"1": {"num_cus": 1, "time_limit": 30, "no_trash": 2, "orders": [[[1]]]}})")},

@@ -17,7 +17,6 @@ void CheckTemplates(std::vector<std::string>& problems, const char* field, const
     problems.push_back(std::string(field) + ": more than " + std::to_string(LevelLimits::kMaxTemplates) + " templates");
   for (size_t t = 0; t < list.size(); ++t) {
     const std::string where = std::string(field) + "[" + std::to_string(t) + "]";
-    if (list[t].empty()) problems.push_back(where + ": no step");
     if (static_cast<int>(list[t].size()) > LevelLimits::kMaxSteps)
       problems.push_back(where + ": more than " + std::to_string(LevelLimits::kMaxSteps) + " steps");
     for (size_t s = 0; s < list[t].size(); ++s) {
@@ -68,7 +67,6 @@ std::vector<std::string> CheckLevelData(const LevelData& level, const GeneralDat
   CheckRange(problems, "no_trash", level.no_trash, 0, 1);
   if (!general.configType.empty() && !general.configType.count(level.time_config))
     problems.push_back("time_config: \"" + level.time_config + "\" is no timing set of the general data");
-  if (level.num_cus > 0 && level.orders.empty()) problems.push_back("orders: none for a level with guests");
   CheckTemplates(problems, "orders", level.orders);
   CheckTemplates(problems, "tut_orders", level.tut_orders);
   return problems;
@@ -88,6 +86,16 @@ std::vector<std::string> CheckOrderTemplates(const LevelData& level, const std::
   std::vector<std::string> problems;
   CheckAgainstSteps(problems, "orders", level.orders, steps);
   CheckAgainstSteps(problems, "tut_orders", level.tut_orders, steps);
+  return problems;
+}
+
+std::vector<std::string> CheckLevelAuthoring(const LevelData& level) {
+  std::vector<std::string> problems;
+  if (CountGoalCounters(level) != 1) problems.push_back("not exactly one goal counter above 0");
+  if (level.num_cus > 0 && level.orders.empty()) problems.push_back("orders: none for a level with guests");
+  for (const std::vector<OrderTemplate>* list : {&level.orders, &level.tut_orders})
+    for (size_t t = 0; t < list->size(); ++t)
+      if ((*list)[t].empty()) problems.push_back("a template without steps");
   return problems;
 }
 

@@ -36,5 +36,8 @@ std::vector<std::string> CheckLevelFile(const std::map<int, LevelData>& levels, 
 std::vector<std::string> CheckOrderTemplates(const LevelData& level, const std::vector<StepDefine>& steps);
 // The goal counters of the record above 0 (gold, likes, smiles, keys, match keys).
 int CountGoalCounters(const LevelData& level);
+// What authored levels keep on top, for the build's check: exactly one goal
+// counter, templates for a level with guests, no template without steps.
+std::vector<std::string> CheckLevelAuthoring(const LevelData& level);
 
 }  // namespace GamePlay
