@@ -197,6 +197,17 @@ TEST_F(WindowScreenshotTest, TheMapsAchievementsButtonOpensTheListWhereItsRectsS
       << "the videos row, ready to claim";
 }
 
+TEST_F(WindowScreenshotTest, TheFirstLevelShowsItsTopBarOverTheFloorOnceTheGoalBannerHasGone) {
+  app::BuildGame(eng());
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 6));
+  ASSERT_TRUE(driver().RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIGoal); }, 6));
+  RunFor(2);
+  std::vector<DrawItem> level = Shoot("level.png", {"Floor"});
+  const DrawItem& time = sdl_test::ItemNamed(level, "Value");  // the first value of the bar: the clock
+  EXPECT_EQ(time.text, "1:58");
+  EXPECT_TRUE(LabelDrawn(time));
+}
+
 // The executable's window run on the dummy video driver: the game is built
 // once the window is open, frames run until the map shows, and closing the
 // window ends the run.
