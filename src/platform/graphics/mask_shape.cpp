@@ -21,7 +21,8 @@ Reads ReadsOf(const std::string& shader) {
 void AddSlots(const Material& m, MaskHole::Kind kind, const char* center, const char* sizeX, const char* sizeY,
               std::vector<MaskHole>& out) {
   for (int i = 0; i < MaskParams::kSlots; ++i) {
-    Vector2 extent{std::fabs(m.GetFloat(MaskParams::Slot(sizeX, i))), std::fabs(m.GetFloat(MaskParams::Slot(sizeY, i)))};
+    Vector2 extent{std::fabs(m.GetFloat(MaskParams::Slot(sizeX, i))),
+                   std::fabs(m.GetFloat(MaskParams::Slot(sizeY, i)))};
     if (!(extent.x > 0) || !(extent.y > 0)) continue;  // also NaN
     Vector4 c = m.GetVector(MaskParams::Slot(center, i));
     out.push_back({kind, {c.x, c.y}, extent});

@@ -16,11 +16,11 @@ JSON_ENUM_NAMES(FaceDirection, "Left", "Right")
 
 // The speech bubble of one tutorial step.
 struct BubbleTutData {
-  bool isShowTap = false;           // the tap-to-continue hint
-  engine::Vector3 bubbleLocalPos;   // in the bubble layer
+  bool isShowTap = false;                // the tap-to-continue hint
+  engine::Vector3 bubbleLocalPos;        // in the bubble layer
   engine::Vector3 bubbleScale{1, 1, 1};  // before the pop, which always ends at 1
-  std::string keyContent;           // term without "Tutorial/"; empty: no text
-  I18nParams dicMulti;              // the term's parameters
+  std::string keyContent;                // term without "Tutorial/"; empty: no text
+  I18nParams dicMulti;                   // the term's parameters
   FaceType faceType = FaceType::Girl;
   FaceDirection faceDirection = FaceDirection::Left;
 

@@ -10,8 +10,8 @@
 // press within that time on the game clock cancels both and is a double tap.
 class FocusActionHandle : public engine::Component, public engine::IPointerDownHandler {
  public:
-  int focusIndex = 0;       // the UIFocusType value of the frame
-  float firstTapTime = 0;   // game-clock seconds of the first press
+  int focusIndex = 0;      // the UIFocusType value of the frame
+  float firstTapTime = 0;  // game-clock seconds of the first press
   float timeBetweenTaps = 0.25f;
   bool doubleTapInitialized = false;
 

@@ -79,9 +79,8 @@ void UIFocusHelper::AddOneFocus(UIFocusType type, engine::Vector3 center, engine
   pendingPlacement_ = BehaviourExtensions::InvokeSafe(
       this,
       [this, p, bg = std::move(OnClickBackgroundCallback), focus = std::move(OnClickFocusCallback),
-       dbl = std::move(OnDoubleClickFocusCallback), skip = std::move(OnclickSkipAllCallback)] {
-        Place(p, bg, focus, dbl, skip);
-      },
+       dbl = std::move(OnDoubleClickFocusCallback),
+       skip = std::move(OnclickSkipAllCallback)] { Place(p, bg, focus, dbl, skip); },
       delayCircleTime);
 }
 
@@ -94,8 +93,8 @@ void UIFocusHelper::SetFocusOne(UIFocusType type, engine::Vector3 center, engine
   ChangeShader(UIFocusShaderType::NONE);
   ResetView();
   AddOneFocus(type, center, size, isShowImage, handIndex, std::move(OnClickBackgroundCallback),
-              std::move(OnClickFocusCallback), std::move(OnDoubleClickFocusCallback),
-              std::move(OnclickSkipAllCallback), handDirection, delayCircleTime);
+              std::move(OnClickFocusCallback), std::move(OnDoubleClickFocusCallback), std::move(OnclickSkipAllCallback),
+              handDirection, delayCircleTime);
 }
 
 void UIFocusHelper::Place(const Placement& p, FocusAction background, FocusAction focus, FocusAction doubleTap,
@@ -339,8 +338,8 @@ void UIFocusHelper::RemoveAllListener() {
 engine::Vector2 UIFocusHelper::WordToCanvasPos(engine::Canvas* canvas, engine::Vector3 world) {
   engine::Vector2 local{world.x, world.y};
   if (!canvas) return local;
-  engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
-      canvas->rectTransform(), {world.x, world.y}, canvas->GetComponent<engine::Camera>(), &local);
+  engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(canvas->rectTransform(), {world.x, world.y},
+                                                                   canvas->GetComponent<engine::Camera>(), &local);
   return local;
 }
 

@@ -79,14 +79,12 @@ class UIFocusHelper : public SingletonPersistent<UIFocusHelper> {
   void AddOneFocus(UIFocusType type, engine::Vector3 center, engine::Vector2 size, bool isShowImage,
                    UIFocusHandAnim handIndex, FocusAction OnClickBackgroundCallback, FocusAction OnClickFocusCallback,
                    FocusAction OnDoubleClickFocusCallback, FocusAction OnclickSkipAllCallback,
-                   UIFocusHandDirection handDirection = UIFocusHandDirection::BOTTOM_RIGHT,
-                   float delayCircleTime = 0);
+                   UIFocusHandDirection handDirection = UIFocusHandDirection::BOTTOM_RIGHT, float delayCircleTime = 0);
   // One hole on a fresh shape.
   void SetFocusOne(UIFocusType type, engine::Vector3 center, engine::Vector2 size, bool isShowImage,
                    UIFocusHandAnim handIndex, FocusAction OnClickBackgroundCallback, FocusAction OnClickFocusCallback,
                    FocusAction OnDoubleClickFocusCallback, FocusAction OnclickSkipAllCallback,
-                   UIFocusHandDirection handDirection = UIFocusHandDirection::BOTTOM_RIGHT,
-                   float delayCircleTime = 0);
+                   UIFocusHandDirection handDirection = UIFocusHandDirection::BOTTOM_RIGHT, float delayCircleTime = 0);
   // Empties every hole and hides the overlay.
   void HideForcus();
   // No dimming; holes and taps stay as they are.
@@ -142,8 +140,7 @@ class UIFocusHelper : public SingletonPersistent<UIFocusHelper> {
   };
   // Start-up, once: at start, or at the first operation before it.
   void StartUp();
-  void Place(const Placement& p, FocusAction background, FocusAction focus, FocusAction doubleTap,
-             FocusAction skipAll);
+  void Place(const Placement& p, FocusAction background, FocusAction focus, FocusAction doubleTap, FocusAction skipAll);
   // Centre conversion, slot writes and the frame; the hand when asked.
   void MoveHole(const Placement& p, bool moveHand);
   void SetCoverAlpha(float alpha);

@@ -46,11 +46,19 @@ TEST(MaskSpansTest, HolesAreCutByPixelCentresAndRowsAlikeMerge) {
        {"##..##", "#....#", "#....#", "##..##"},
        6},
       {"two overlapping holes, and one outside the area",
-       {{MaskHole::Kind::Rect, {2, 2}, {1, 2}}, {MaskHole::Kind::Rect, {3, 1}, {1, 1}}, {MaskHole::Kind::Rect, {50, 2}, {3, 3}}},
+       {{MaskHole::Kind::Rect, {2, 2}, {1, 2}},
+        {MaskHole::Kind::Rect, {3, 1}, {1, 1}},
+        {MaskHole::Kind::Rect, {50, 2}, {3, 3}}},
        {"#...##", "#...##", "#..###", "#..###"},
        4},
-      {"a hole that is not a number cuts nothing", {{MaskHole::Kind::Circle, {nan, 2}, {2, 2}}}, {"######", "######", "######", "######"}, 1},
-      {"a hole over everything leaves nothing", {{MaskHole::Kind::Rect, {3, 2}, {1e30f, 1e30f}}}, {"......", "......", "......", "......"}, 0},
+      {"a hole that is not a number cuts nothing",
+       {{MaskHole::Kind::Circle, {nan, 2}, {2, 2}}},
+       {"######", "######", "######", "######"},
+       1},
+      {"a hole over everything leaves nothing",
+       {{MaskHole::Kind::Rect, {3, 2}, {1e30f, 1e30f}}},
+       {"......", "......", "......", "......"},
+       0},
   };
   const PixelRect area{0, 0, 6, 4};
   for (const Case& c : cases) {

@@ -74,16 +74,14 @@ class FocusOverlayTest : public testing_support::EngineTest {
              material().GetFloat("_RectSliderY" + std::to_string(i))}};
   }
 
-  engine::Object* FrameObject(UIFocusType type) {
-    return focus().imgFocus.at(static_cast<size_t>(type))->gameObject();
-  }
+  engine::Object* FrameObject(UIFocusType type) { return focus().imgFocus.at(static_cast<size_t>(type))->gameObject(); }
   bool FrameShown(UIFocusType type) { return FrameObject(type)->activeInHierarchy(); }
   engine::Object* Hand() { return focus().handImg.get(); }
 
   // Adds a hole with a frame and no hand whose actions write their name
   // into `taps`.
-  void Add(UIFocusType type, engine::Vector2 local, engine::Vector2 size, const std::string& name,
-           float delay = 0, UIFocusHandAnim hand = UIFocusHandAnim::NONE) {
+  void Add(UIFocusType type, engine::Vector2 local, engine::Vector2 size, const std::string& name, float delay = 0,
+           UIFocusHandAnim hand = UIFocusHandAnim::NONE) {
     focus().AddOneFocus(
         type, World(local), size, true, hand, [this, name] { taps.push_back(name + ":background"); },
         [this, name] { taps.push_back(name + ":tap"); }, [this, name] { taps.push_back(name + ":double"); }, nullptr,

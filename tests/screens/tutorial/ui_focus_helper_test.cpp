@@ -42,8 +42,9 @@ TEST_F(FocusOverlayTest, HolesCombineIntoTheShapeAndSlotsTheTableSays) {
     UIFocusType type = C1;
     Vector2 at, size;
     const char* name = "";
+    bool fresh = false;  // SetFocusOne
   };
-  const Op hide{true, C1, {}, {}, ""};
+  const Op hide{true, C1, {}, {}, "", false};
   const Slot none{};
   struct Case {
     const char* name;
@@ -53,28 +54,69 @@ TEST_F(FocusOverlayTest, HolesCombineIntoTheShapeAndSlotsTheTableSays) {
     std::vector<UIFocusType> frames;
     std::vector<int> actionKeys;
   };
-  const Op circleA{false, C1, {100, 200}, {50, 60}, "a"};
-  const Op circleB{false, C2, {-150, 0}, {40, 40}, "b"};
-  const Op rectA{false, R1, {-100, -300}, {80, 40}, "a"};
-  const Op rectB{false, R2, {200, 100}, {30, 70}, "b"};
+  const Op circleA{false, C1, {100, 200}, {50, 60}, "a", false};
+  const Op circleB{false, C2, {-150, 0}, {40, 40}, "b", false};
+  const Op rectA{false, R1, {-100, -300}, {80, 40}, "a", false};
+  const Op rectB{false, R2, {200, 100}, {30, 70}, "b", false};
   const Slot ca{{100, 200}, {50, 60}}, cb{{-150, 0}, {40, 40}}, ra{{-100, -300}, {80, 40}}, rb{{200, 100}, {30, 70}};
   const Case cases[] = {
       {"one circle", {circleA}, "UI/Mask_Circle", {ca, none, none}, {none, none, none}, {C1}, {0}},
-      {"a circle, then a rectangle", {circleA, rectA}, "UI/Mask_CircleRect", {ca, none, none}, {ra, none, none},
-       {C1, R1}, {0, 3}},
+      {"a circle, then a rectangle",
+       {circleA, rectA},
+       "UI/Mask_CircleRect",
+       {ca, none, none},
+       {ra, none, none},
+       {C1, R1},
+       {0, 3}},
       {"a rectangle, then a circle: the rectangle carried into its slot 0",
-       {rectA, {false, C2, {-150, 0}, {40, 40}, "b"}}, "UI/Mask_CircleRect", {none, cb, none}, {ra, none, none},
-       {C2, R1}, {1, 3}},
-      {"two circles: the first carried into slot 0", {circleA, circleB}, "UI/Mask_TwoCircle", {ca, cb, none},
-       {none, none, none}, {C1, C2}, {0, 1}},
-      {"two circles of one type overwrite each other", {circleA, {false, C1, {-150, 0}, {40, 40}, "b"}},
-       "UI/Mask_TwoCircle", {cb, none, none}, {none, none, none}, {C1}, {0}},
-      {"two rectangles: everything cleared first, only the second remains", {rectA, rectB}, "UI/Mask_Full",
-       {none, none, none}, {none, rb, none}, {R2}, {4}},
+       {rectA, {false, C2, {-150, 0}, {40, 40}, "b", false}},
+       "UI/Mask_CircleRect",
+       {none, cb, none},
+       {ra, none, none},
+       {C2, R1},
+       {1, 3}},
+      {"two circles: the first carried into slot 0",
+       {circleA, circleB},
+       "UI/Mask_TwoCircle",
+       {ca, cb, none},
+       {none, none, none},
+       {C1, C2},
+       {0, 1}},
+      {"two circles of one type overwrite each other",
+       {circleA, {false, C1, {-150, 0}, {40, 40}, "b", false}},
+       "UI/Mask_TwoCircle",
+       {cb, none, none},
+       {none, none, none},
+       {C1},
+       {0}},
+      {"two rectangles: everything cleared first, only the second remains",
+       {rectA, rectB},
+       "UI/Mask_Full",
+       {none, none, none},
+       {none, rb, none},
+       {R2},
+       {4}},
       {"a circle step hidden, then a rectangle: the old circle comes back without its frame",
-       {circleA, hide, rectA}, "UI/Mask_CircleRect", {ca, none, none}, {ra, none, none}, {R1}, {3}},
-      {"no size with nothing remembered: a plain dim cover", {{false, C1, {0, 0}, {0, 0}, "a"}}, "UI/Default",
-       {none, none, none}, {none, none, none}, {C1}, {0}},
+       {circleA, hide, rectA},
+       "UI/Mask_CircleRect",
+       {ca, none, none},
+       {ra, none, none},
+       {R1},
+       {3}},
+      {"one hole on a fresh shape after a circle",
+       {circleA, {false, R1, {-100, -300}, {80, 40}, "a", true}},
+       "UI/Mask_Rect",
+       {none, none, none},
+       {ra, none, none},
+       {R1},
+       {3}},
+      {"no size with nothing remembered: a plain dim cover",
+       {{false, C1, {0, 0}, {0, 0}, "a", false}},
+       "UI/Default",
+       {none, none, none},
+       {none, none, none},
+       {C1},
+       {0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,6 +124,10 @@ TEST_F(FocusOverlayTest, HolesCombineIntoTheShapeAndSlotsTheTableSays) {
     for (const Op& op : c.ops) {
       if (op.hide)
         focus().HideForcus();
+      else if (op.fresh)
+        focus().SetFocusOne(
+            op.type, World(op.at), op.size, true, UIFocusHandAnim::NONE, nullptr, [this] { taps.push_back("fresh"); },
+            nullptr, nullptr);
       else
         Add(op.type, op.at, op.size, op.name);
     }
@@ -278,8 +324,8 @@ TEST_F(FocusOverlayTest, BackgroundTapsRunEveryHolesBackgroundActionUntilAReset)
   Add(C2, {0, -300}, {40, 40}, "circle");
   TapAt({10, 10});
   TapAt({500, 900});
-  EXPECT_EQ(taps, (std::vector<std::string>{"circle:background", "rect:background", "circle:background",
-                                            "rect:background"}));
+  EXPECT_EQ(taps,
+            (std::vector<std::string>{"circle:background", "rect:background", "circle:background", "rect:background"}));
   focus().ResetView();
   taps.clear();
   focus().OnClickBackground();
