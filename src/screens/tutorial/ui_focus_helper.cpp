@@ -1,5 +1,7 @@
 #include "screens/tutorial/ui_focus_helper.h"
 
+#include <iterator>
+
 #include "foundation/utils/behaviour_extensions.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
@@ -200,27 +202,10 @@ void UIFocusHelper::ResetView() {
 
 void UIFocusHelper::ChangeShader(UIFocusShaderType toShaderType) {
   if (!_material || toShaderType == currentShaderType) return;
-  const engine::Shader* shader = nullptr;
-  switch (toShaderType) {
-    case UIFocusShaderType::Circle:
-      shader = shaderCircle;
-      break;
-    case UIFocusShaderType::Rect:
-      shader = shaderRect;
-      break;
-    case UIFocusShaderType::Circle_Rect:
-      shader = shaderCircleRect;
-      break;
-    case UIFocusShaderType::TwoCircle:
-      shader = shaderTwoCircle;
-      break;
-    case UIFocusShaderType::Full:
-      shader = shaderFull;
-      break;
-    default:
-      shader = shaderNone;
-      break;
-  }
+  const engine::Shader* const shaders[] = {shaderNone,       shaderCircle,    shaderRect,
+                                           shaderCircleRect, shaderTwoCircle, shaderFull};
+  const auto index = static_cast<size_t>(toShaderType);
+  const engine::Shader* shader = index < std::size(shaders) ? shaders[index] : nullptr;
   if (shader) _material->set_shader(*shader);
 
   const UIFocusShaderType from = currentShaderType;

@@ -1,22 +1,14 @@
 #include "screens/tutorial/ui_focus_types.h"
 
+#include <iterator>
+
 namespace UIFocusShapes {
 
 const char* ShaderName(UIFocusShaderType shape) {
-  switch (shape) {
-    case UIFocusShaderType::Circle:
-      return "UI/Mask_Circle";
-    case UIFocusShaderType::Rect:
-      return "UI/Mask_Rect";
-    case UIFocusShaderType::Circle_Rect:
-      return "UI/Mask_CircleRect";
-    case UIFocusShaderType::TwoCircle:
-      return "UI/Mask_TwoCircle";
-    case UIFocusShaderType::Full:
-      return "UI/Mask_Full";
-    default:
-      return "UI/Default";
-  }
+  static constexpr const char* kNames[] = {"UI/Default",         "UI/Mask_Circle",    "UI/Mask_Rect",
+                                           "UI/Mask_CircleRect", "UI/Mask_TwoCircle", "UI/Mask_Full"};
+  const auto index = static_cast<size_t>(shape);
+  return index < std::size(kNames) ? kNames[index] : kNames[0];
 }
 
 UIFocusShaderType Combine(UIFocusShaderType current, UIFocusType type) {

@@ -15,6 +15,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "screens/tutorial/test_focus_object.h"
 
 namespace {
 
@@ -330,6 +331,21 @@ TEST_F(FocusOverlayTest, BackgroundTapsRunEveryHolesBackgroundActionUntilAReset)
   taps.clear();
   focus().OnClickBackground();
   EXPECT_TRUE(taps.empty());
+}
+
+// The authors' aid shows a hole with its frame on its own object.
+TEST_F(FocusOverlayTest, ATestFocusObjectShowsAHoleOnItself) {
+  engine::Object* spot = engine::NewObject("Spot");
+  spot->transform()->set_position(World({-120, 260}));
+  auto* test = spot->AddComponent<TestFocusObject>();
+  test->focusType = UIFocusType::Rect2;
+  test->size = {70, 30};
+  test->handAnim = UIFocusHandAnim::CLICK;
+  Step();
+  EXPECT_EQ(material().shader, "UI/Mask_Rect");
+  EXPECT_EQ(Rect(1), (Slot{{-120, 260}, {70, 30}}));
+  EXPECT_TRUE(FrameShown(UIFocusType::Rect2));
+  EXPECT_TRUE(Hand()->activeInHierarchy());
 }
 
 // Without its content (a bare component) the overlay does nothing harmful.
