@@ -34,8 +34,7 @@ int NestingDepth(std::string_view text) {
 }  // namespace
 
 Value Parse(std::string_view text) {
-  if (NestingDepth(text) > kMaxDepth)
-    throw JsonError("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+  if (NestingDepth(text) > kMaxDepth) throw JsonError("nested deeper than " + std::to_string(kMaxDepth) + " levels");
   try {
     return Value::parse(text.begin(), text.end());
   } catch (const nlohmann::json::exception& e) {
