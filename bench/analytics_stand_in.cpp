@@ -34,6 +34,10 @@ void BM_AnalyticsStandInSetUp(benchmark::State& state) {
     changed.wait(lock, [&] { return done; });
   }
 }
-BENCHMARK(BM_AnalyticsStandInSetUp)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AnalyticsStandInSetUp)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
