@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "screens/downloads/download_data.h"
 #include "screens/downloads/download_fixture.h"
+#include "screens/downloads/download_manager.h"
 #include "screens/downloads/download_trigger.h"
+#include "screens/downloads/extract_file_utils.h"
 #include "support/zip_builder.h"
 
 namespace {
@@ -140,6 +144,74 @@ TEST_F(DownloadBatchTest, ARowWhosePathLeavesTheDataFolderIsRefused) {
   Start({badName});
   EXPECT_EQ(errors, 1);
   EXPECT_FALSE(fs::exists(dataDir().parent_path() / "evil.bin"));
+}
+
+// The player's saved progress lives in the data folder too: no list row,
+// single download or archive entry may reach the store, its journal files,
+// its lock or a copy of it set aside.
+TEST_F(DownloadBatchTest, NothingDownloadedReachesTheGamesOwnFiles) {
+  const std::string own[] = {"preferences.db", "preferences.db-wal", "preferences.db-shm", "preferences.lock",
+                             "preferences.db.damaged-20240307-180509"};
+  for (const std::string& name : own) Write(name, "progress");
+  server.Set("/evil.bin", {.body = "evil"});
+  struct Case {
+    const char* name;
+    std::string pathSave, fileName;
+  };
+  const Case cases[] = {
+      {"the store", "", "preferences.db"},
+      {"its log", "", "preferences.db-wal"},
+      {"its lock", "", "preferences.lock"},
+      {"a copy set aside", "", "preferences.db.damaged-20240307-180509"},
+      {"a folder in a journal's place", "preferences.db-journal", "x"},
+      {"the store by its absolute path", dataDir().string(), "preferences.db"},
+      {"through an absolute folder", (dataDir() / "preferences.db-shm").string(), "x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    errors = finished = 0;
+    ModelDownload row = Row("evil", "evil.bin", 10004001, 0, c.pathSave);
+    row.file_name = c.fileName;
+    Start({row});
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(log().Contains("Download path refused : "));
+    int singleErrors = 0;
+    DownloadManager::Instance()->Download(server.Url("/evil.bin"), c.pathSave, c.fileName, nullptr, nullptr,
+                                          [&] { ++singleErrors; });
+    ASSERT_TRUE(Pump([&] { return singleErrors > 0; }));
+  }
+  EXPECT_EQ(server.hits("/evil.bin"), 0);
+  EXPECT_FALSE(Exists("preferences.db-journal"));
+
+  // An archive unpacked into the data folder itself may not hold them either.
+  errors = finished = 0;
+  server.Set("/evil.zip", {.body = testing_support::ZipBytes({{"ok.json", "{}"}, {"preferences.db", "evil"}})});
+  Start({Row("evil_zip", "evil.zip", 10004001, 1, "")});
+  ASSERT_TRUE(Pump([&] { return Ended(); }));
+  EXPECT_EQ(errors, 1);
+  EXPECT_EQ(Stored("evil_zip"), 0);
+  EXPECT_FALSE(Exists("ok.json"));
+  for (const std::string& name : own) EXPECT_EQ(Read(name), "progress") << name;
+  EXPECT_EQ(Stored("evil"), 0);
+}
+
+// The archive is unpacked off the main thread: the frame that starts the
+// extraction ends without it, and the outcome arrives in a later frame.
+TEST_F(DownloadBatchTest, AnArchiveUnpacksWhileTheFramesGoOn) {
+  std::mt19937 random(7);
+  std::string noise(4000000, '\0');
+  for (char& c : noise) c = static_cast<char>(random());
+  Write("content/big.zip", testing_support::ZipBytes({{"Hotel2/DataFile.json", noise}}));
+  ModelDownload row = Row("big", "big.zip", 10004001, 1);
+  bool complete = false, failed = false;
+  ExtractFileUtils::Instance()->ExtractFile(
+      row, [&] { complete = true; }, [&] { failed = true; });
+  Step();  // the end of this frame hands the archive to the worker
+  EXPECT_FALSE(complete) << "the frame did not wait for the extraction";
+  ASSERT_TRUE(Pump([&] { return complete || failed; }));
+  EXPECT_TRUE(complete);
+  EXPECT_EQ(Read("content/Hotel2/DataFile.json").size(), 4000000u);
+  EXPECT_FALSE(Exists("content/big.zip"));
 }
 
 }  // namespace
