@@ -129,6 +129,7 @@ size_t OnWrite(char* data, size_t size, size_t count, void* user) {
   const size_t bytes = size * count;
   if (t->state->abort) return 0;  // ends the transfer with a write error
   t->lastActivity = Clock::now();
+  t->connected = true;
   size_t offset = 0;
   while (offset < bytes) {
     const size_t room = HttpClient::kFragmentBytes - t->buffer.size();
@@ -153,6 +154,7 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   if (t->state->abort) return 0;
   t->lastActivity = Clock::now();
+  t->connected = true;
   return size * count;
 }
 
@@ -251,9 +253,12 @@ void Run(std::shared_ptr<Core> core) {
         continue;
       }
       if (!t.connected) {
-        curl_off_t connectTime = 0;
+        // A kept-alive connection reports no connect time of its own: the
+        // request being under way (pre-transfer time) counts as connected.
+        curl_off_t connectTime = 0, preTransferTime = 0;
         curl_easy_getinfo(t.easy, CURLINFO_CONNECT_TIME_T, &connectTime);
-        if (connectTime > 0) {
+        curl_easy_getinfo(t.easy, CURLINFO_PRETRANSFER_TIME_T, &preTransferTime);
+        if (connectTime > 0 || preTransferTime > 0) {
           t.connected = true;
           t.lastActivity = now;
         }

@@ -128,6 +128,27 @@ TEST_F(HttpClientTest, FailuresEndInTheirFinalState) {
   }
 }
 
+// Files after the first reuse the kept-alive connection, which reports no
+// connect time of its own: a stall there ends after the stall time-out too.
+TEST_F(HttpClientTest, AStallOnAReusedConnectionEndsAfterTheStallTimeOut) {
+  net::SetHttpSettings({.connectTimeoutSeconds = 5, .stallTimeoutSeconds = 0.3});
+  const std::string body = Pattern(200000);
+  server.Set("/first.bin", {.body = body});
+  server.Set("/second.bin", {.body = body, .stallAt = 50000});
+  server.Set("/third.bin", {.body = "late", .delaySeconds = 30});
+  for (const char* path : {"/first.bin", "/second.bin", "/first.bin", "/third.bin"}) {
+    SCOPED_TRACE(path);
+    Seen seen;
+    auto request = Get(server.Url(path), seen);
+    ASSERT_TRUE(Finish(seen));
+    if (std::string(path) == "/first.bin") {
+      EXPECT_TRUE(seen.done->IsSuccess());
+    } else {
+      EXPECT_EQ(seen.done->result, HttpResult::Timeout) << net::HttpResultName(seen.done->result);
+    }
+  }
+}
+
 TEST_F(HttpClientTest, AClosedPortIsAnError) {
   int closedPort;
   {
