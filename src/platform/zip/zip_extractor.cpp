@@ -220,6 +220,24 @@ class Installer {
 
 }  // namespace
 
+bool CanOpenZip(const fs::path& archivePath, std::string* error) {
+  int code = 0;
+  std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(archivePath.c_str(), ZIP_RDONLY, &code),
+                                                         &zip_discard);
+  if (!archive) {
+    zip_error_t e;
+    zip_error_init_with_code(&e, code);
+    if (error) *error = zip_error_strerror(&e);
+    zip_error_fini(&e);
+    return false;
+  }
+  if (zip_get_num_entries(archive.get(), 0) <= 0) {
+    if (error) *error = "it holds no entries";
+    return false;
+  }
+  return true;
+}
+
 ZipExtractResult ExtractZip(const fs::path& archivePath, const fs::path& targetDir, const ZipExtractOptions& options) {
   ZipExtractResult result;
   int code = 0;

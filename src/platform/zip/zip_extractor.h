@@ -54,4 +54,8 @@ inline ZipExtractResult ExtractZip(const std::filesystem::path& archive, const s
   return ExtractZip(archive, targetDir, ZipExtractOptions{limits, nullptr, nullptr});
 }
 
+// Whether `archive` opens as a ZIP archive whose entries can be listed;
+// the reason in `error` when it does not. Reads no entry's data.
+bool CanOpenZip(const std::filesystem::path& archive, std::string* error);
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "foundation/crypto/encrypt_utils.h"
 #include "screens/downloads/download_data.h"
 #include "screens/downloads/download_fixture.h"
 #include "screens/downloads/download_manager.h"
@@ -34,13 +35,13 @@ class DownloadBatchTest : public DownloadTest {
 };
 
 TEST_F(DownloadBatchTest, FilesAreFetchedInOrderAndRecordedAsTheyComplete) {
-  server.Set("/a.json", {.body = "first"});
+  server.Set("/a.json", {.body = "{\"first\":1}"});
   server.Set("/b.zip", {.body = testing_support::ZipBytes({{"Hotel2/DataFile.json", "level data"}})});
   auto queue = Start({Row("key_a", "a.json", 10004001), Row("key_b", "b.zip", 7, 1, "GamePlayData/Hotel")});
   ASSERT_TRUE(Pump([&] { return Ended(); }));
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(errors, 0);
-  EXPECT_EQ(Read("content/a.json"), "first");
+  EXPECT_EQ(Read("content/a.json"), "{\"first\":1}");
   EXPECT_EQ(Stored("key_a"), 10004001);
   EXPECT_EQ(Read("GamePlayData/Hotel/Hotel2/DataFile.json"), "level data");
   EXPECT_FALSE(Exists("GamePlayData/Hotel/b.zip")) << "the archive is deleted once unpacked";
@@ -94,6 +95,49 @@ TEST_F(DownloadBatchTest, AFailedSecondFileStopsTheBatchAndLeavesTheOldCopyAndNo
     EXPECT_EQ(server.hits("/three.bin"), 0);
     EXPECT_TRUE(log().Contains("Download failed : two"));
     fs::remove_all(dataDir() / "content");
+  }
+}
+
+// A 200 reply is installed only when it is what its kind must be: an HTML
+// page for anything but a page, a ".json" that is neither JSON nor
+// enciphered JSON, an archive that does not open are refused, and the copy
+// already there stays.
+TEST_F(DownloadBatchTest, RepliesThatAreNotTheFileKeepTheOldCopyAndRecordNothing) {
+  const std::string page = "<html><body>Service unavailable</body></html>";
+  struct Case {
+    const char* name;
+    const char* file;
+    testing_support::Route route;
+    int isZip;
+    bool installed;
+  };
+  const Case cases[] = {
+      {"an HTML page for a table", "table.json", {.body = page, .contentType = "text/html"}, 0, false},
+      {"an HTML page for a picture", "icon.png", {.body = page, .contentType = "Text/HTML; charset=UTF-8"}, 0, false},
+      {"text that is no JSON", "table.json", {.body = "not json at all", .contentType = "application/json"}, 0, false},
+      {"a cipher text that does not decipher", "table.json", {.body = "bm90IGEgY2lwaGVy"}, 0, false},
+      {"an archive that is no archive", "hotel.zip", {.body = page, .contentType = "application/zip"}, 1, false},
+      {"an enciphered table", "table.json", {.body = EncryptUtils::EncryptStringDefault("{\"heartMax\":6}")}, 0, true},
+      {"a plain JSON file", "table.json", {.body = "{\"heartMax\":6}"}, 0, true},
+      {"an HTML file asked for", "help.html", {.body = page, .contentType = "text/html"}, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    finished = errors = 0;
+    Write(std::string("content/") + c.file, "old copy");
+    server.Set(std::string("/") + c.file, c.route);
+    Start({Row("key", c.file, 10004001, c.isZip)});
+    ASSERT_TRUE(Pump([&] { return Ended(); }));
+    Settle();
+    EXPECT_EQ(finished, c.installed ? 1 : 0);
+    EXPECT_EQ(Stored("key"), c.installed ? 10004001 : 0);
+    if (!c.installed) {
+      EXPECT_EQ(Read(std::string("content/") + c.file), "old copy");
+    } else {
+      EXPECT_EQ(Read(std::string("content/") + c.file), c.route.body);
+    }
+    EXPECT_FALSE(Exists(std::string("content/") + c.file + ".download"));
+    Store("key", 0);
   }
 }
 
