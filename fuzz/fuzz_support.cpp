@@ -1,8 +1,10 @@
 #include "fuzz_support.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -24,8 +26,17 @@ const fs::path& ScratchDir() {
     const fs::path base = fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
                               ? fs::path("/dev/shm")
                               : fs::temp_directory_path();
-    fs::path d = base / ("hotel-fuzz-" + std::to_string(::getpid()));
-    fs::remove_all(d);
+    // libFuzzer ends a timed run without running exit handlers: the folders
+    // of runs that are over go when the next run starts.
+    const std::string prefix = "hotel-fuzz-";
+    for (const auto& entry : fs::directory_iterator(base, ec)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind(prefix, 0) != 0) continue;
+      const int pid = std::atoi(name.c_str() + prefix.size());
+      if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), ec);
+    }
+    fs::path d = base / (prefix + std::to_string(::getpid()));
+    fs::remove_all(d, ec);
     fs::create_directories(d);
     std::atexit([] {
       std::error_code ignored;
