@@ -26,6 +26,7 @@
 #include "online/api/api_server_manager.h"
 #include "platform/core/log.h"
 #include "platform/engine/random.h"
+#include "platform/net/http_settings.h"
 #include "platform/preferences/memory_preference_store.h"
 #include "platform/preferences/preferences.h"
 #include "platform/resources/paths.h"
@@ -384,6 +385,42 @@ TEST_F(StartUpTest, LaterRunWithFilesToDownloadShowsTheRisingPercentageThenMakes
   EXPECT_NEAR(calls.front().time - TimeOf("set key extra"), 1.0, 1.5 / 60);
   EXPECT_GT(TimeOf("set key general"), 0);
   EXPECT_EQ(GamePlay::GamePlayDataManager::generalData->coinLike, 99);
+}
+
+// A content server that keeps the connection alive, serves the first file
+// and stalls in the second: the stalled transfer ends after the stall
+// time-out, the check finishes as after any failed file, and the map loads.
+TEST_F(StartUpTest, LaterRunAgainstAServerStallingOnAKeptAliveConnectionStillReachesTheMap) {
+  net::SetHttpSettings({.connectTimeoutSeconds = 5, .stallTimeoutSeconds = 0.3});
+  testing_support::LoopbackServer server;
+  auto row = [&](const std::string& key, const std::string& name) {
+    ModelDownload r;
+    r.file_key = key;
+    r.file_name = name;
+    r.path_download = server.Url("/" + name);
+    r.path_save = "content";
+    r.version = 10004005;
+    return r;
+  };
+  server.Set("/remote_list.json", {.body = JsonUtils::SerializeObject(std::vector<ModelDownload>{
+                                       row("first", "first.bin"), row("second", "second.bin")})});
+  server.Set("/first.bin", {.body = std::string(200000, 'a')});
+  server.Set("/second.bin", {.body = std::string(200000, 'b'), .stallAt = 50000});
+  MarkPlayedBefore();
+  Store(DownloadDefine::RemoteKey, 5);
+  Announce(6, server.Url("/remote_list.json"));
+  services_.reachability->reachability = services::NetworkReachability::ReachableViaLocalAreaNetwork;
+  app::BuildGame(eng());
+  Step();
+  ASSERT_TRUE(services_.analytics->CompleteDependencyCheck(services::DependencyStatus::Available));
+  ASSERT_TRUE(services_.analytics->CompleteFetch(services::FetchStatus::Success));
+  const bool reached = testing_support::PumpUntil(driver(), [&] { return active() == "Map"; });
+  net::SetHttpSettings({});
+  ASSERT_TRUE(reached);
+  EXPECT_EQ(DataManager::Get()->download.GetInt("first"), 10004005);
+  EXPECT_EQ(DataManager::Get()->download.GetInt("second"), 0);
+  EXPECT_GT(TimeOf("Download failed : second"), 0);
+  EXPECT_EQ(Names(Calls()), kStartUpCalls);
 }
 
 TEST_F(StartUpTest, AFailedCallIsLoggedByNameAndWithoutTablesTheStartScreenSaysSo) {

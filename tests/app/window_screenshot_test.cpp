@@ -315,3 +315,49 @@ TEST_F(WindowScreenshotTest, TheWindowRunReachesTheMapAndEndsWhenTheWindowCloses
 }
 
 }  // namespace
+
+namespace {
+
+// Sets or clears environment variables for one test and puts them back.
+class ScopedEnvironment {
+ public:
+  void Set(const char* name, const char* value) {
+    const char* old = std::getenv(name);
+    saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedEnvironment() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+      if (it->second)
+        setenv(it->first.c_str(), it->second->c_str(), 1);
+      else
+        unsetenv(it->first.c_str());
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// Without any display the window run says so and builds nothing, instead of
+// running the game unseen on SDL's offscreen driver.
+TEST_F(WindowScreenshotTest, WithoutADisplayTheWindowRunFailsAndSaysWhy) {
+  if (std::filesystem::exists("/dev/dri")) GTEST_SKIP() << "a console display may answer here";
+  testing_support::TempDir runtimeDir;
+  ScopedEnvironment env;
+  env.Set("SDL_VIDEODRIVER", nullptr);
+  env.Set("DISPLAY", nullptr);
+  env.Set("WAYLAND_DISPLAY", nullptr);
+  env.Set("XDG_RUNTIME_DIR", runtimeDir.path().c_str());  // no compositor socket there
+  env.Set("SDL_AUDIODRIVER", "dummy");
+  std::string error;
+  EXPECT_FALSE(app::RunInWindow(eng(), &error));
+  EXPECT_NE(error.find("no display"), std::string::npos) << error;
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "SDL is left stopped";
+  EXPECT_EQ(eng().FindObject("DownloadData"), nullptr) << "the game is not built";
+}
+
+}  // namespace

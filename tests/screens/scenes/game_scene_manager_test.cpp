@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,19 @@ TEST_F(SceneSwitchTest, TheLoadingPopupStopsTheSoundsAndShowsOneOfTheNineTipsDra
       EXPECT_EQ(tips, first) << "the same seeds draw the same tips";
   }
   EXPECT_FALSE(log().Contains("Term not Existed"));
+}
+
+// Over many seeds every one of the nine tips shows, and nothing else does.
+TEST_F(SceneSwitchTest, TheTipsDrawnAreExactlyOneToNine) {
+  std::set<int> drawn;
+  for (uint32_t seed = 1; seed <= 150; ++seed) {
+    engine::LookRandom::InitState(seed);
+    engine::Ref<LoadingController> popup(scenes()->InitLoadingScene());
+    ASSERT_TRUE(popup);
+    drawn.insert(std::stoi(popup->tipTerm().substr(12)));
+    popup->Release();
+  }
+  EXPECT_EQ(drawn, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 }  // namespace
