@@ -29,8 +29,10 @@ struct RenderStyle {
 // colour and alpha, cut to their fill; text labels in the interface font,
 // wrapped in their rect and aligned; skeletons by their part sprites in
 // the frame's pose (without parts, as placeholders with their animation);
-// each clipped to its mask. Sliced images of a sprite with a
-// border keep its corners; tiled images draw as simple ones.
+// each clipped to its mask. An image whose material cuts holes draws its
+// colour with the holes left open (its sprite is not drawn). Sliced images
+// of a sprite with a border keep its corners; tiled images draw as simple
+// ones.
 class DrawListRenderer {
  public:
   explicit DrawListRenderer(SDL_Renderer* renderer, RenderStyle style = {});
@@ -61,6 +63,8 @@ class DrawListRenderer {
   // The part of a sprite's region between the fractions x0..x1 and y0..y1
   // of its width and height (from its lower left).
   static Region RegionOf(const Sprite& sprite, float x0, float y0, float x1, float y1);
+  // A mask image: its colour over its rect, the holes left open.
+  void DrawMasked(const DrawItem& item, const ScreenMapping& mapping);
   void DrawText(const DrawItem& item, const ScreenMapping& mapping);
   void DrawSkeleton(const DrawItem& item, const ScreenMapping& mapping);
   void DrawPlaceholder(const DrawItem& item, const Frame& frame, const std::vector<UnitTriangle>& shape,
