@@ -317,8 +317,8 @@ TEST_F(WindowScreenshotTest, TheFocusOverlayDimsTheMapAroundAButtonAndOnlyItsHol
   EXPECT_EQ(cover.holes[0].center, button.screenRect.center());
   const Color dim = cover.color;
   EXPECT_TRUE(Near(frame_.PixelAtScreen(sdl_test::PointIn(button, 0.5f, 0.5f)),
-                   Expected(Color{0x79 / 255.0f, 0x55 / 255.0f, 0x48 / 255.0f, 1})))
-      << "the button shows undimmed in the hole";
+                   Expected(Color{0xF0 / 255.0f, 0xAD / 255.0f, 0x4E / 255.0f, 1})))
+      << "the button (the middle of its orange art) shows undimmed in the hole";
   EXPECT_TRUE(Near(frame_.PixelAtScreen(sdl_test::ItemNamed(items, "Top").screenRect.center()),
                    Expected(Color{1, 0xEB / 255.0f, 0x3B / 255.0f, 1})))
       << "the frame's edge";
