@@ -11,6 +11,7 @@
 #include "foundation/utils/log_manager.h"
 #include "level/game_play_manager.h"
 #include "level/rules/api_manager_goal.h"
+#include "level/ui/leave_level.h"
 #include "level/ui/level_result_tracking.h"
 #include "level/ui/ui_topbar_gameplay.h"
 #include "map/achievements/achievement_manager.h"
@@ -23,7 +24,6 @@
 #include "screens/popups/ui_constants.h"
 #include "screens/resources/common_resources.h"
 #include "screens/resources/resource_manager.h"
-#include "screens/scenes/game_scene_manager.h"
 #include "screens/ui_utils/ui_utils_openers.h"
 
 ENGINE_REGISTER_COMPONENT_AS("UIGameLose", GamePlay::UIGameLose);
@@ -107,15 +107,12 @@ void UIGameLose::OnClickBtnPlay() {
     return;
   }
   leaving_ = true;
+  ResetLevelInPlay();
   GamePlayManager* level = GamePlayManager::Instance();
-  if (level) {
-    level->UnPause();
-    level->RefreshLevel();
-  }
   // A level that cannot be set up again must not leave the player on an empty floor.
   if (!level || !level->SetUpLevel()) {
     OnHideAnimation();
-    GameSceneManager::Instance()->LoadScene("Map", true, nullptr);
+    LoadMap();
     return;
   }
   level->StartLevel();
@@ -133,12 +130,9 @@ void UIGameLose::OnClickBtnUpgrade() {
 void UIGameLose::OnClickBtnClose() {
   if (leaving_ || isHiding()) return;
   leaving_ = true;
-  if (GamePlayManager* level = GamePlayManager::Instance()) {
-    level->UnPause();
-    level->RefreshLevel();
-  }
+  ResetLevelInPlay();
   OnHideAnimation();
-  GameSceneManager::Instance()->LoadScene("Map", true, nullptr);
+  LoadMap();
 }
 
 }  // namespace GamePlay

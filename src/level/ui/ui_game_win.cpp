@@ -7,6 +7,7 @@
 #include "level/game_play_data_manager.h"
 #include "level/game_play_manager.h"
 #include "level/rules/api_manager_goal.h"
+#include "level/ui/leave_level.h"
 #include "level/ui/level_result_tracking.h"
 #include "map/achievements/achievement_manager.h"
 #include "online/analytics/firebase_controller.h"
@@ -16,7 +17,6 @@
 #include "screens/localization/i18n_extension.h"
 #include "screens/localization/i18n_manager.h"
 #include "screens/resources/common_resources.h"
-#include "screens/scenes/game_scene_manager.h"
 #include "screens/tips/tip_text.h"
 #include "screens/ui_utils/ui_utils_helpers.h"
 #include "store/ads/all_ads_manager.h"
@@ -118,12 +118,9 @@ void UIGameWin::TrackEvent() {
 void UIGameWin::OnClickBtnGreat() {
   if (leaving_) return;
   leaving_ = true;
-  if (GamePlayManager* level = GamePlayManager::Instance()) {
-    level->UnPause();
-    level->RefreshLevel();
-  }
+  ResetLevelInPlay();
   OnHideAnimation();
-  GameSceneManager::Instance()->LoadScene("Map", true, nullptr);
+  LoadMap();
 }
 
 void UIGameWin::OnClickBtnWatchAd() {

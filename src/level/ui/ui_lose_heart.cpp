@@ -6,13 +6,13 @@
 #include "foundation/lives/heart_manager.h"
 #include "foundation/utils/log_manager.h"
 #include "level/game_play_manager.h"
+#include "level/ui/leave_level.h"
 #include "level/ui/level_result_tracking.h"
 #include "map/achievements/achievement_manager.h"
 #include "online/analytics/game_analytics_catalogue.h"
 #include "platform/templates/component_registry.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_constants.h"
-#include "screens/scenes/game_scene_manager.h"
 
 ENGINE_REGISTER_COMPONENT_AS("UILoseHeart", GamePlay::UILoseHeart);
 
@@ -38,14 +38,11 @@ void UILoseHeart::OnClickBtnYes() {
   if (answered_ || isHiding()) return;
   answered_ = true;
   TrackEvent();
-  if (GamePlayManager* level = GamePlayManager::Instance()) {
-    level->UnPause();
-    level->RefreshLevel();
-  }
+  ResetLevelInPlay();
   HeartManager::Minus();
   // A goal banner still sliding belongs to the level just left.
   PopupManager::Instance()->ClosePopups(UIConstants::UIGoal, nullptr, "");
-  GameSceneManager::Instance()->LoadScene("Map", true, nullptr);
+  LoadMap();
   AchievementManager::GameLoseEvent();
   OnHideAnimation();
 }
