@@ -169,7 +169,9 @@ TEST_F(LifeCycleTest, TheSecondChancePackFollowsTheReasonAndTheOffersMade) {
     SCOPED_TRACE(static_cast<int>(c.reason));
     auto pack = GamePlay::ChooseSecondChancePack(config, c.reason, c.offersBefore);
     ASSERT_EQ(pack.has_value(), c.pack != nullptr);
-    if (pack) EXPECT_EQ(pack->packName, c.pack);
+    if (pack) {
+      EXPECT_EQ(pack->packName, c.pack);
+    }
   }
   SecondChanceConfig empty = config;
   empty.dataPacks[0].rewardDatas.clear();

@@ -166,7 +166,9 @@ class SecondChanceTest : public level_test::LevelScreensTest {
   }
   // Opens the offer panel when it is not showing yet, then taps Buy twice.
   void Buy(UISecondChance* offer) {
-    if (!offer->panelPopup->activeSelf()) ASSERT_TRUE(Tap(offer->btnOpenPopup));
+    if (!offer->panelPopup->activeSelf()) {
+      ASSERT_TRUE(Tap(offer->btnOpenPopup));
+    }
     ASSERT_TRUE(Tap(offer->btnBuy));
     Tap(offer->btnBuy);  // a second tap pays nothing more
   }
