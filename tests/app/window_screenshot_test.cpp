@@ -202,7 +202,7 @@ TEST_F(WindowScreenshotTest, TheFirstLevelShowsItsTopBarOverTheFloorOnceTheGoalB
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 6));
   ASSERT_TRUE(driver().RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIGoal); }, 6));
   RunFor(2);
-  std::vector<DrawItem> level = Shoot("level.png", {"Floor"});
+  std::vector<DrawItem> level = Shoot("level.png", {"Ground", "RoomWall", "Corridor"});
   const DrawItem& time = sdl_test::ItemNamed(level, "Value");  // the first value of the bar: the clock
   EXPECT_EQ(time.text, "1:58");
   EXPECT_TRUE(LabelDrawn(time));
