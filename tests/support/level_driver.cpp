@@ -24,6 +24,43 @@ using GamePlay::CustomerController;
 using GamePlay::CustomerManager;
 using GamePlay::GamePlayManager;
 
+engine::Object* FindFloorObject(const std::string& name) {
+  const GamePlayManager* manager = GamePlayManager::Instance();
+  engine::Object* root = manager ? manager->objGamePlay.get() : nullptr;
+  if (!root) return nullptr;
+  // Breadth first: an item's own object before a picture of the same name inside it.
+  std::vector<engine::Object*> level{root};
+  while (!level.empty()) {
+    std::vector<engine::Object*> next;
+    for (engine::Object* o : level) {
+      if (o->name() == name) return o;
+      for (size_t i = 0; i < o->childCount(); ++i) next.push_back(o->GetChild(i));
+    }
+    level = std::move(next);
+  }
+  return nullptr;
+}
+
+engine::Vector2 ScreenPointOf(const engine::Object* object) {
+  const engine::RectTransform* rect = object ? object->rectTransform() : nullptr;
+  if (!rect) return object ? object->transform()->position().xy() : engine::Vector2{};
+  engine::Vector3 corners[4];
+  rect->GetWorldCorners(corners);
+  return ((corners[0] + corners[2]) * 0.5f).xy();
+}
+
+bool PressFloorObject(engine::Object* target) {
+  if (!target) return false;
+  const engine::Vector2 point = ScreenPointOf(target);
+  const engine::HitResult hit = engine::HitTest::At(point);
+  bool onTarget = false;
+  for (const engine::Object* o = hit.target.get(); o; o = o->parent())
+    if (o == target) onTarget = true;
+  if (!onTarget) return false;
+  engine::EventSystem::Current().Tap(point);
+  return true;
+}
+
 LevelDriver::LevelDriver(engine::HeadlessDriver& driver, int hotel, uint32_t seed) : driver_(driver) {
   engine::Random::InitState(seed);
   // The run's start-up is over: the analytics facade the goal banner wakes
@@ -80,52 +117,16 @@ CustomerManager* LevelDriver::guestManager() const { return CustomerManager::Ins
 
 engine::Object* LevelDriver::floor() const { return level_->objGamePlay.get(); }
 
-engine::Object* LevelDriver::FloorObject(const std::string& name) const {
-  engine::Object* root = floor();
-  if (!root) return nullptr;
-  // Breadth first: an item's own object before a picture of the same name inside it.
-  std::vector<engine::Object*> level{root};
-  while (!level.empty()) {
-    std::vector<engine::Object*> next;
-    for (engine::Object* o : level) {
-      if (o->name() == name) return o;
-      for (size_t i = 0; i < o->childCount(); ++i) next.push_back(o->GetChild(i));
-    }
-    level = std::move(next);
-  }
-  return nullptr;
-}
-
-engine::Vector2 LevelDriver::ScreenPointOf(const engine::Object* object) const {
-  const engine::RectTransform* rect = object ? object->rectTransform() : nullptr;
-  if (!rect) return object ? object->transform()->position().xy() : engine::Vector2{};
-  engine::Vector3 corners[4];
-  rect->GetWorldCorners(corners);
-  return ((corners[0] + corners[2]) * 0.5f).xy();
-}
-
-bool LevelDriver::PressOn(engine::Object* target) {
-  if (!target) return false;
-  const engine::Vector2 point = ScreenPointOf(target);
-  const engine::HitResult hit = engine::HitTest::At(point);
-  bool onTarget = false;
-  for (const engine::Object* o = hit.target.get(); o; o = o->parent())
-    if (o == target) onTarget = true;
-  if (!onTarget) return false;
-  engine::EventSystem::Current().Tap(point);
-  return true;
-}
-
 bool LevelDriver::TapPosition(int positionId) {
   const GamePlay::InteractItemManager* items = GamePlay::InteractItemManager::Instance();
   if (!items) return false;
   const std::vector<GamePlay::InteractItemBase*> place = items->ItemsAt(positionId);
   if (place.empty()) return false;
   const GamePlay::TouchArea* area = place.front()->touchArea.get();
-  return PressOn(area ? area->gameObject() : place.front()->gameObject());
+  return PressFloorObject(area ? area->gameObject() : place.front()->gameObject());
 }
 
-bool LevelDriver::TapObject(const std::string& name) { return PressOn(FloorObject(name)); }
+bool LevelDriver::TapObject(const std::string& name) { return PressFloorObject(FindFloorObject(name)); }
 
 namespace {
 

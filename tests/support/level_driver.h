@@ -77,8 +77,6 @@ class LevelDriver {
   // item is not what the press hits.
   bool TapPosition(int positionId);
   bool TapObject(const std::string& name);
-  // The screen point at the centre of a floor object.
-  engine::Vector2 ScreenPointOf(const engine::Object* object) const;
 
   // The guests on the floor, in pool order.
   std::vector<GuestView> Guests() const;
@@ -96,12 +94,17 @@ class LevelDriver {
   double now() const { return driver_.clock().Now(); }
 
  private:
-  engine::Object* FloorObject(const std::string& name) const;
-  bool PressOn(engine::Object* target);
-
   engine::HeadlessDriver& driver_;
   GamePlay::GamePlayManager* level_ = nullptr;
 };
+
+// The object of that name on the current floor (an item's own object
+// before a picture of the same name inside it), or nothing.
+engine::Object* FindFloorObject(const std::string& name);
+// Presses the screen at the centre of a floor object, as a player does;
+// false (and no press) when something else lies on top there.
+bool PressFloorObject(engine::Object* target);
+engine::Vector2 ScreenPointOf(const engine::Object* object);
 
 // A record of one goal counter, `guests` guests with the given template
 // each, the clock and a timing set.

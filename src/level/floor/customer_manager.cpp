@@ -134,12 +134,7 @@ void CustomerManager::CreateCus() {
     LogManager::Log("khach hang cho nay dang max k tao them dk cus nua");
     return;
   }
-  CustomerController* guest = nullptr;
-  for (const engine::Ref<CustomerController>& ref : listCustomer)
-    if (CustomerController* c = ref.get(); c && !c->gameObject()->activeSelf()) {
-      guest = c;
-      break;
-    }
+  CustomerController* guest = FreeGuest();
   if (!guest) {
     if (listCustomerName.empty()) {
       LogManager::LogError("CreateCus: the floor names no guest template");
@@ -155,10 +150,45 @@ void CustomerManager::CreateCus() {
   }
   guest->startIndex = cusStartIndex;
   guest->SetUpWhenStart(cusStartLayer, cusPath.value_or(""));
+  StartVisit(guest, codes, justSleep);
+}
+
+CustomerController* CustomerManager::FreeGuest() const {
+  for (const engine::Ref<CustomerController>& ref : listCustomer)
+    if (CustomerController* c = ref.get(); c && !c->gameObject()->activeSelf()) return c;
+  return nullptr;
+}
+
+void CustomerManager::StartVisit(CustomerController* guest, const std::vector<std::string>& codes, bool justSleep) {
   guest->gameObject()->SetActive(true);
   guest->SetUpCus(codes);
   guest->cusJustSleep = justSleep;
-  level->HandleCusChange();
+  if (GamePlayManager* level = GamePlayManager::Instance()) level->HandleCusChange();
+}
+
+void CustomerManager::CreateCusTut(const CusStartInfor& infor, int indexFood) {
+  GamePlayManager* level = GamePlayManager::Instance();
+  if (!level) return;
+  bool justSleep = true;
+  const std::vector<std::string> codes = level->GenerateFoodOrderTut(justSleep, indexFood);
+  CustomerController* guest = FreeGuest();
+  if (codes.empty() || !guest) {
+    LogManager::LogError("CreateCusTut: no " + std::string(codes.empty() ? "tutorial order" : "free guest"));
+    return;
+  }
+  guest->startIndex = infor.startIndex != -1 ? infor.startIndex : cusStartIndex;
+  guest->SetUpWhenStart(cusStartLayer, cusPath.value_or(""));
+  if (infor.roomInfor.roomPositionId != -1) {
+    guest->SetRoomInfor(infor.roomInfor, true);
+    guest->isInRoom = true;
+  }
+  if (infor.status != CharacterStatus::None) guest->status = infor.status;
+  if (infor.addCusToDic && !infor.addCusToDic->empty()) {
+    guest->currentDic = *infor.addCusToDic;
+    guest->indexInDic = GetNumCusInDic(guest->currentDic);
+    AddCustomerToDicOrder(guest->currentDic, guest);
+  }
+  StartVisit(guest, codes, justSleep);
 }
 
 void CustomerManager::HideAllCus() {

@@ -7,6 +7,7 @@
 
 #include "foundation/singleton/singleton_once.h"
 #include "level/floor/character_status.h"
+#include "level/floor/cus_start_infor.h"
 #include "level/floor/food_infor.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/object.h"
@@ -82,6 +83,9 @@ class CustomerManager : public SingletonOnce<CustomerManager> {
   // One spawn tick: a guest with freshly drawn step codes, unless its first
   // queue is full (the drawn template is spent then).
   void CreateCus();
+  // A guest the tutorial scripts, with the steps of the level's tutorial
+  // template `indexFood`; it needs a free guest of the pool.
+  void CreateCusTut(const CusStartInfor& infor, int indexFood);
   // Level reset: every guest back to the pool, not counted as gone; queues emptied.
   void HideAllCus();
 
@@ -113,6 +117,9 @@ class CustomerManager : public SingletonOnce<CustomerManager> {
   engine::Ref<engine::Object> CreatStaff(const char* name, int startIndex, int layer,
                                          const std::optional<std::string>& path, float scale);
   int LevelGuests() const;
+  CustomerController* FreeGuest() const;
+  // The last steps of placing a guest: enabled, its visit begun, counted.
+  void StartVisit(CustomerController* guest, const std::vector<std::string>& codes, bool justSleep);
 };
 
 }  // namespace GamePlay
