@@ -14,11 +14,15 @@
 // places nothing fills yet and play no reaction.
 namespace GamePlay {
 
-// What both staff members share until their own work exists: the queue of
-// places and the release after a dispatch that found no taker.
+// What both staff members share until their own work exists: the instance
+// enabled last, the queue of places, the release after a dispatch that
+// found no taker, and standing idle and free when shown.
+template <class T>
 class StaffStandIn : public CharacterBase {
  public:
   std::vector<int> listCachePositionMove;  // queued position ids, head first
+
+  static T* Instance() { return instance->get(); }
 
   // Drops the head of the queue.
   void RemoveCachePosition() {
@@ -29,14 +33,22 @@ class StaffStandIn : public CharacterBase {
     RemoveCachePosition();
     SetStatus(CharacterStatus::Free);
   }
+
+ protected:
+  void OnEnable() override {
+    instance = engine::Ref<T>(static_cast<T*>(this));
+    SetStatus(CharacterStatus::Free);
+    SetAnimation("Idle", true);
+    CharacterBase::OnEnable();
+  }
+
+ private:
+  static inline engine::RunStatic<engine::Ref<T>> instance;
 };
 
 // The main character. With no animation yet, a reaction completes at once.
-class PlayerController : public StaffStandIn {
+class PlayerController : public StaffStandIn<PlayerController> {
  public:
-  // The one enabled last.
-  static PlayerController* Instance() { return instance->get(); }
-
   JSON_FIELDS_BEGIN(PlayerController)
   JSON_BASE(CharacterBase)
   JSON_FIELDS_END
@@ -49,44 +61,17 @@ class PlayerController : public StaffStandIn {
   }
   // Back to the start of a level.
   void RefreshPlayer() { listCachePositionMove.clear(); }
-
- protected:
-  void OnEnable() override {
-    instance = engine::Ref<PlayerController>(this);
-    charType = CharType::MainChar;
-    SetStatus(CharacterStatus::Free);
-    SetAnimation("Idle", true);
-    CharacterBase::OnEnable();
-  }
-
- private:
-  static inline engine::RunStatic<engine::Ref<PlayerController>> instance;
 };
 
 // The receptionist.
-class ReceptionistController : public StaffStandIn {
+class ReceptionistController : public StaffStandIn<ReceptionistController> {
  public:
-  // The one enabled last.
-  static ReceptionistController* Instance() { return instance->get(); }
-
   JSON_FIELDS_BEGIN(ReceptionistController)
   JSON_BASE(CharacterBase)
   JSON_FIELDS_END
 
   void PlayAnimWin() {}
   void PlayAnimLose() {}
-
- protected:
-  void OnEnable() override {
-    instance = engine::Ref<ReceptionistController>(this);
-    charType = CharType::Reception;
-    SetStatus(CharacterStatus::Free);
-    SetAnimation("Idle", true);
-    CharacterBase::OnEnable();
-  }
-
- private:
-  static inline engine::RunStatic<engine::Ref<ReceptionistController>> instance;
 };
 
 // The queue markers of the main character's actions.
