@@ -18,6 +18,7 @@
 #include "app/window_run.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/json/json_utils.h"
+#include "foundation/tables/model_download.h"
 #include "platform/engine/random.h"
 #include "platform/resources/paths.h"
 #include "platform/sdl/offscreen_frame.h"
@@ -26,7 +27,6 @@
 #include "platform/ui/draw_list.h"
 #include "screens/downloads/download_data_scene.h"
 #include "screens/downloads/download_define.h"
-#include "screens/downloads/model_download.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 

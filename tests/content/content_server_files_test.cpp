@@ -13,8 +13,8 @@
 #include "build/build_settings.h"
 #include "foundation/crypto/encrypt_utils.h"
 #include "foundation/json/json_utils.h"
+#include "foundation/tables/model_download.h"
 #include "platform/json/json.h"
-#include "screens/downloads/model_download.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "foundation/data/data_manager.h"
+#include "foundation/tables/model_download.h"
 #include "platform/resources/paths.h"
-#include "screens/downloads/model_download.h"
 #include "support/engine_fixture.h"
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
