@@ -12,25 +12,47 @@ function(hotel_apply_flags target)
   endif()
 endfunction()
 
-# One static library per folder of src/: every .cpp below the folder, except
-# the folders named in EXCLUDE, which form libraries of their own.
+# One static library of the .cpp files below DIR (default: the current source
+# folder), except the folders named in EXCLUDE, which form libraries of their
+# own.
 function(hotel_library name)
-  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  foreach(ex ${ARG_EXCLUDE})
-    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${ex}/")
-  endforeach()
-  if(NOT sources)
-    # A folder without code yet still links like a library.
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
-    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
-    return()
+  cmake_parse_arguments(ARG "" "DIR" "EXCLUDE;DEPS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  else()
+    set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR})
   endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  foreach(ex ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${dir}/${ex}/")
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   hotel_apply_flags(${name})
+endfunction()
+
+# The game's code: one static library `<name>_code` of the .cpp files of
+# FOLDERS (below the current source folder) without those below EXCLUDE,
+# grouped by folder, and the target `name` that links it whole, so that no
+# file that only registers something is dropped.
+function(hotel_game_library name)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;EXCLUDE;DEPS" ${ARGN})
+  set(sources)
+  foreach(folder ${ARG_FOLDERS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  foreach(ex ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${ex}/")
+  endforeach()
+  add_library(${name}_code STATIC ${sources})
+  source_group(TREE ${CMAKE_CURRENT_SOURCE_DIR} FILES ${sources})
+  target_include_directories(${name}_code PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
+  target_link_libraries(${name}_code PUBLIC ${ARG_DEPS})
+  hotel_apply_flags(${name}_code)
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_code>")
 endfunction()
 
 # One test executable per folder of tests/, registered with CTest through
