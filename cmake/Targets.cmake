@@ -68,6 +68,10 @@ function(hotel_test name)
     return()
   endif()
   add_executable(${name} ${sources})
+  # Test files compile in batches (one translation unit of several files),
+  # which saves reading the same headers again; names at file scope, in
+  # anonymous namespaces too, must therefore differ within a folder's tests.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} hotel_testsupport GTest::gtest GTest::gmock)
   # Committed expected texts (golden files) are read from the source tree.
@@ -84,7 +88,8 @@ function(hotel_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# Every header of src/ compiles on its own: one generated source per header.
+# Every header of src/ compiles on its own: one generated source per header,
+# checked with -fsyntax-only (cmake/syntax_only.sh), as no code is needed.
 # The window front end's headers are checked apart, against SDL's headers,
 # so that the game's headers are known to compile without them.
 function(hotel_header_check)
@@ -96,10 +101,12 @@ function(hotel_header_check)
   add_library(header_check OBJECT ${sources})
   target_link_libraries(header_check PRIVATE hotel_game)
   target_include_directories(header_check PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
+  set_target_properties(header_check PROPERTIES CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/syntax_only.sh)
   if(sdl_headers)
     _hotel_header_sources(sources ${sdl_headers})
     add_library(header_check_sdl OBJECT ${sources})
     target_link_libraries(header_check_sdl PRIVATE platform_sdl)
+    set_target_properties(header_check_sdl PROPERTIES CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/syntax_only.sh)
   endif()
 endfunction()
 

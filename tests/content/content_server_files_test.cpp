@@ -15,6 +15,7 @@
 #include "foundation/json/json_utils.h"
 #include "foundation/tables/model_download.h"
 #include "platform/json/json.h"
+#include "support/files.h"
 
 namespace {
 
@@ -22,13 +23,6 @@ namespace fs = std::filesystem;
 
 const fs::path kSources = fs::path(build_settings::kSourceDir) / "content" / "downloads";
 const fs::path kServed = fs::path(build_settings::kBinaryDir) / "content_server";
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Entry name to content.
 std::map<std::string, std::string> Entries(const fs::path& archive) {
@@ -61,16 +55,17 @@ TEST(ContentServerFiles, HotelArchivesHoldTheHotelFolderWithEncipheredLevelAndUp
     for (const char* file : {"DataFile.json", "UpgradeConfig.json"}) {
       const std::string name = "Hotel" + id + "/" + file;
       ASSERT_TRUE(entries.count(name)) << name;
-      const std::string source = Read(kSources / "hotels" / ("hotel" + id) / name);
+      const std::string source = testing_support::ReadFile(kSources / "hotels" / ("hotel" + id) / name);
       EXPECT_EQ(EncryptUtils::DecryptStringDefault(entries.at(name)), source) << name;
       EXPECT_NO_THROW(json::Parse(source)) << name;
     }
     EXPECT_TRUE(entries.count("Hotel" + id + "/atlas" + id)) << "the hotel atlas archive";
     EXPECT_TRUE(entries.count("Hotel" + id + "/upgrade" + id)) << "the upgrade atlas archive";
-    EXPECT_EQ(Read(kServed / "icons" / ("hotel" + id + ".png")), Read(kSources / "icons" / ("hotel" + id + ".png")));
+    EXPECT_EQ(testing_support::ReadFile(kServed / "icons" / ("hotel" + id + ".png")),
+              testing_support::ReadFile(kSources / "icons" / ("hotel" + id + ".png")));
   }
-  const auto list =
-      JsonUtils::DeserializeObject<std::vector<ModelDownload>>(Read(kServed / "remote" / "remote_config.json"));
+  const auto list = JsonUtils::DeserializeObject<std::vector<ModelDownload>>(
+      testing_support::ReadFile(kServed / "remote" / "remote_config.json"));
   ASSERT_TRUE(list.has_value());
 }
 

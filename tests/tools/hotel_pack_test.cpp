@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/archives/asset_archive.h"
+#include "support/files.h"
 #include "support/temp_dir.h"
 #include "tools/run_tool.h"
 
@@ -16,13 +17,6 @@ namespace fs = std::filesystem;
 
 int Pack(const fs::path& folder, const fs::path& out) {
   return testing_support::RunTool(HOTEL_PACK_TOOL, {folder.string(), out.string()});
-}
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 void WriteSources(const testing_support::TempDir& dir, const std::string& folder) {
@@ -57,7 +51,7 @@ TEST(HotelPackTool, PacksAFolderWithGeneratedTones) {
   // The same sources give the same bytes, so builds are repeatable.
   const fs::path again = dir.path() / "again.bundle";
   ASSERT_EQ(Pack(dir.path() / "src", again), 0);
-  EXPECT_EQ(Read(out), Read(again));
+  EXPECT_EQ(testing_support::ReadFile(out), testing_support::ReadFile(again));
 }
 
 TEST(HotelPackTool, BrokenSourcesFailAndLeaveNoArchive) {
