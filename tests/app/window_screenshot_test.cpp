@@ -73,12 +73,11 @@ std::optional<Color> PlainColourAt(const std::vector<DrawItem>& items, Vector2 p
 
 class WindowScreenshotTest : public testing_support::EngineTest {
  protected:
-  WindowScreenshotTest() : previousData_(engine::Paths::PersistentDataPath()) {
+  WindowScreenshotTest() {
     engine::Paths::SetPersistentDataPath(data_.path());
     fakes().reachability->reachability = services::NetworkReachability::NotReachable;
     engine::LookRandom::InitState(12);
   }
-  ~WindowScreenshotTest() override { engine::Paths::SetPersistentDataPath(previousData_); }
 
   // A player who has played before, with the content list up to date: the
   // start screen shows its loading bar, then the map.
@@ -142,7 +141,6 @@ class WindowScreenshotTest : public testing_support::EngineTest {
 
  private:
   testing_support::TempDir data_;
-  std::filesystem::path previousData_;
   engine::sdl::SdlRuntime runtime_{engine::sdl::SdlRuntime::Options{false, ""}};
 
  protected:

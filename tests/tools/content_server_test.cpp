@@ -82,9 +82,7 @@ std::string OnPort(const std::string& url, int port) {
 class ContentServerTest : public testing_support::EngineTest {
  protected:
   testing_support::TempDir data;
-  fs::path previous = engine::Paths::PersistentDataPath();
   ContentServerTest() { engine::Paths::SetPersistentDataPath(data.path()); }
-  ~ContentServerTest() override { engine::Paths::SetPersistentDataPath(previous); }
 };
 
 TEST_F(ContentServerTest, HotelsTwoAndThreeInstallFromTheLocalContentServer) {

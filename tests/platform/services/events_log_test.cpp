@@ -29,7 +29,6 @@ TEST_F(EventsLogTest, AppendsOneObjectPerLineWithTimeAndServiceFirst) {
   EXPECT_EQ(lines[0].dump(),
             R"({"time":"2024-03-05T07:08:09.010Z","service":"analytics","kind":"event","name":"GameWin"})");
   EXPECT_EQ(lines[1]["service"], "attribution");
-  engine::Paths::SetPersistentDataPath(engine::Paths::DefaultPersistentDataPath());
 }
 
 TEST_F(EventsLogTest, AnUnwritableFileCostsOneLogLineNotAnError) {

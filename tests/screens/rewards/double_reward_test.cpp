@@ -71,7 +71,7 @@ TEST_F(DoubleRewardTest, ClosingTwiceClaimsPlainlyOnce) {
     ASSERT_TRUE(Tap(popup, "Root/BtnNoThanks"));
     EXPECT_EQ(plain, 1);  // at once, while the popup animates out
     EXPECT_TRUE(popups().IsActivePopup(UIConstants::UIDoubleReward));
-    Tap(popup, second);
+    std::string(second) == "Backdrop" ? TapBackdrop(popup) : Tap(popup, second);
     RunFor(0.5);
     EXPECT_EQ(plain, 1);
     EXPECT_EQ(doubled, 0);
@@ -139,7 +139,7 @@ TEST_F(DoubleRewardTest, WithoutDataItAsksForAnUnnamedVideoAndSendsCancel) {
   UIDoubleReward* popup = OpenDouble("", false);
   ASSERT_TRUE(Tap(popup, "Root/BtnX2"));
   EXPECT_EQ(placements, std::vector<std::string>{""});
-  ASSERT_TRUE(Tap(popup, "Backdrop"));
+  ASSERT_TRUE(TapBackdrop(popup));
   EXPECT_EQ(EventNames(), std::vector<std::string>{"Cancel"});
 }
 
@@ -153,7 +153,7 @@ TEST_F(PopupTest, ClosingTheRewardPopupAnnouncesTheGemOnce) {
   Step();
   EXPECT_EQ(TextAt(popup, "Root/Message"), "Thanks for watching! You earned 1 gem.");
   ASSERT_TRUE(Tap(popup, "Root/BtnOk"));
-  Tap(popup, "Backdrop");
+  TapBackdrop(popup);
   RunFor(0.5);
   EXPECT_EQ(gemEvents, 1);
   EXPECT_TRUE(popups().IsNoActivePopup());
