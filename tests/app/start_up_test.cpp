@@ -168,7 +168,7 @@ TEST_F(StartUpTest, LeavingTheFirstLevelSpendsOneLifeAndLoadsTheMapThroughTheLoa
   ASSERT_NE(level, nullptr);
   const int lives = HeartManager::GetHeart();
 
-  ASSERT_TRUE(testing_support::Tap(level->btnQuit->gameObject()));
+  ASSERT_TRUE(testing_support::Tap("GamePlay/BtnQuit"));
   (void)testing_support::Tap(level->btnQuit->gameObject());  // a second tap during the switch does nothing more
   EXPECT_FALSE(GamePlay::GamePlayManager::Instance()->IsInGame());
   EXPECT_EQ(HeartManager::GetHeart(), lives - 1);

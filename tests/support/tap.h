@@ -19,7 +19,7 @@ namespace testing_support {
 // covers it gets the tap), and an unusable button ignores it, as on the
 // phone. The result fails when the object is missing or inactive, draws
 // nothing (no tap then), or something else is on top at that point.
-//   EXPECT_TRUE(Tap("UICanvas/UIShop/Root/BtnClose"));   // a path from a root
+//   EXPECT_TRUE(Tap("GamePlay/BtnQuit"));                 // a path from a root
 //   EXPECT_TRUE(Tap(popup, "Root/BtnClose"));              // a path below a component's object
 ::testing::AssertionResult Tap(std::string_view path);
 ::testing::AssertionResult Tap(const engine::Component* under, std::string_view path);
