@@ -54,22 +54,18 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
         }
         ++i;
       }
-    } else if (arg == "--frames") {
-      std::optional<int64_t> frames = hasValue ? ParseWhole(args[i + 1], 1, kMaxFrames) : std::nullopt;
-      if (!frames) {
-        *error = "--frames needs a number of frames from 1 to " + std::to_string(kMaxFrames);
+    } else if (arg == "--frames" || arg == "--seed") {
+      const bool frames = arg == "--frames";
+      const int64_t min = frames ? 1 : 0, max = frames ? kMaxFrames : UINT32_MAX;
+      std::optional<int64_t> value = hasValue ? ParseWhole(args[++i], min, max) : std::nullopt;
+      if (!value) {
+        *error = arg + " needs a whole number from " + std::to_string(min) + " to " + std::to_string(max);
         return std::nullopt;
       }
-      options.headlessFrames = static_cast<int>(*frames);
-      ++i;
-    } else if (arg == "--seed") {
-      std::optional<int64_t> seed = hasValue ? ParseWhole(args[i + 1], 0, UINT32_MAX) : std::nullopt;
-      if (!seed) {
-        *error = "--seed needs a whole number from 0 to " + std::to_string(UINT32_MAX);
-        return std::nullopt;
-      }
-      options.seed = static_cast<uint32_t>(*seed);
-      ++i;
+      if (frames)
+        options.headlessFrames = static_cast<int>(*value);
+      else
+        options.seed = static_cast<uint32_t>(*value);
     } else {
       *error = "unknown option " + arg;
       return std::nullopt;
