@@ -1,7 +1,7 @@
-#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,33 +18,6 @@
 #include "platform/preferences/preferences.h"
 #include "platform/preferences/sqlite_preference_store.h"
 #include "platform/resources/paths.h"
-
-namespace {
-
-const char* LevelName(engine::LogLevel level) {
-  switch (level) {
-    case engine::LogLevel::Warning:
-      return "warning";
-    case engine::LogLevel::Error:
-      return "error";
-    default:
-      return "info";
-  }
-}
-
-// Every log line with the seconds since start (of `clock`, the real time
-// when none); lines may come from worker threads.
-int AddTimedSink(std::shared_ptr<const engine::IClock> clock) {
-  const auto start = std::chrono::steady_clock::now();
-  return engine::Log::AddSink([start, clock](engine::LogLevel level, std::string_view message) {
-    const double t =
-        clock ? clock->Now() : std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::fprintf(level == engine::LogLevel::Info ? stdout : stderr, "%9.3f %-7s %.*s\n", t, LevelName(level),
-                 static_cast<int>(message.size()), message.data());
-  });
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   std::string error;
@@ -71,7 +44,9 @@ int main(int argc, char** argv) {
     driver->wallClock().SetUtc(now);
   }
   engine::Log::SetConsoleEnabled(false);
-  const int sink = AddTimedSink(driver ? driver->sharedClock() : nullptr);
+  std::function<double()> gameTime;
+  if (driver) gameTime = [clock = driver->sharedClock()] { return clock->Now(); };
+  const int sink = engine::Log::AddTimedConsoleSink(1, 2, gameTime);
   int status = 0;
   {
     std::unique_ptr<engine::Engine> steady = driver ? nullptr : std::make_unique<engine::Engine>();
