@@ -7,7 +7,7 @@
 
 #include "level/characters/character_base.h"
 #include "level/characters/order_panel.h"
-#include "level/effects/effect_type.h"
+#include "screens/resources/effect_type.h"
 #include "level/floor/food_infor.h"
 #include "level/floor/room_infor.h"
 #include "level/items/item_status.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "level/effects/effect_type.h"
+#include "screens/resources/effect_type.h"
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/core/math.h"
 #include "platform/engine/component.h"

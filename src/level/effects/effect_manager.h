@@ -4,7 +4,7 @@
 
 #include "foundation/singleton/singleton_once.h"
 #include "level/effects/effect_item.h"
-#include "level/effects/effect_type.h"
+#include "screens/resources/effect_type.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/object.h"
 #include "platform/json/record.h"
