@@ -25,6 +25,13 @@ void GamePlayManager::RefreshLevel() {
   levelReady = false;
 }
 
+void GamePlayManager::PauseGame(bool isShowPopup) {
+  if (!inGame || isPaused) return;
+  isPaused = true;
+}
+
+void GamePlayManager::UnPause() { isPaused = false; }
+
 void GamePlayManager::AllowActiveSceneDelay() { StartCoroutine(WaitLevelReady()); }
 
 engine::Routine GamePlayManager::WaitLevelReady() {

@@ -28,6 +28,12 @@ class GamePlayManager : public SingletonOnce<GamePlayManager> {
   void StartLevel();
   // Ends the level in play: out of the level, nothing prepared.
   void RefreshLevel();
+  // Pauses the level in play (`isShowPopup`: with the pause popup, which
+  // does not exist yet); ignored outside a level or when paused already.
+  void PauseGame(bool isShowPopup);
+  // Resumes a paused level.
+  void UnPause();
+  bool IsPause() const { return isPaused; }
   // Waits frame by frame until the level is ready, then releases the held
   // "GamePlay" scene through the scene manager.
   void AllowActiveSceneDelay();
@@ -37,6 +43,7 @@ class GamePlayManager : public SingletonOnce<GamePlayManager> {
 
   bool inGame = false;
   bool levelReady = false;
+  bool isPaused = false;
   int cleanCalls = 0;
 
  private:

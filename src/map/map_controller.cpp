@@ -1,9 +1,15 @@
 #include "map/map_controller.h"
 
+#include "foundation/events/event_manager.h"
 #include "foundation/utils/game_utils_hotels.h"
+#include "foundation/utils/game_utils_misc.h"
 #include "level/game_play_manager.h"
+#include "online/email/email_manager.h"
 #include "platform/templates/component_registry.h"
+#include "screens/popups/popup_manager.h"
+#include "screens/popups/ui_constants.h"
 #include "screens/top_bar/top_bar_manager.h"
+#include "screens/ui_utils/ui_utils_msg_box.h"
 
 ENGINE_REGISTER_COMPONENT(MapController);
 
@@ -12,4 +18,29 @@ void MapController::Start() {
     label->text = GameUtils::GetHotelName(*GamePlay::GamePlayManager::currentHotel);
   TopBarManager::Instance()->Init();
   TopBarManager::Instance()->ShowTopBar();
+  if (engine::Button* b = btnEmail.get())
+    b->onClick.AddListener(engine::Action<>(this, &MapController::OnClickBtnEmail));
+  UpdateEmailRedDot();
+  EmailManager::CheckHasNewMail();
+  EmailManager::FetchNewEmailData();
+  EventManager::Subscribe(this, &MapController::UpdateEmailRedDotEvent);
 }
+
+void MapController::OnDestroy() {
+  EventManager::Unsubscribe(this, &MapController::UpdateEmailRedDotEvent);
+  SingletonOnce::OnDestroy();
+}
+
+void MapController::OnClickBtnEmail() {
+  if (!GameUtils::HasInternet()) {
+    UIUtils::NoInternetConnection();
+    return;
+  }
+  PopupManager::Instance()->OpenPopup(UIConstants::UIEmail);
+}
+
+void MapController::UpdateEmailRedDot() {
+  if (engine::Object* dot = emailRedDot.get()) dot->SetActive(EmailManager::HasNewEmail());
+}
+
+void MapController::UpdateEmailRedDotEvent(const EmailUpdateEvent&) { UpdateEmailRedDot(); }

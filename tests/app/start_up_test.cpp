@@ -21,7 +21,7 @@
 #include "level/game_play_manager.h"
 #include "level/level_stand_in.h"
 #include "map/map_controller.h"
-#include "online/api/api_server_manager.h"
+#include "online/api/api_constants.h"
 #include "platform/core/log.h"
 #include "platform/engine/random.h"
 #include "platform/preferences/memory_preference_store.h"
@@ -171,7 +171,8 @@ TEST_F(StartUpTest, FirstRunOfflineMakesTheSevenCallsOneSecondAfterTheCallInThen
 
   EXPECT_NE(TableManager::Instance()->tableGlobal, nullptr);
   EXPECT_FALSE(GamePlay::GamePlayDataManager::generalData->configType.empty());
-  EXPECT_EQ(APIServerManager::Instance()->loginCalls, 1);
+  ASSERT_EQ(services_.formPost->posts().size(), 1u) << "the start-up's login";
+  EXPECT_EQ(services_.formPost->posts()[0].url, *APIConstants::API_URL + "/user_login_by_device_id");
   EXPECT_EQ(*GamePlay::GamePlayManager::currentHotel, 1);
   EXPECT_EQ(*GamePlay::GamePlayManager::currentLevel, 1);
   EXPECT_EQ(GamePlay::GamePlayDataManager::Instance()->parsedHotel, 1);

@@ -7,13 +7,16 @@ namespace services {
 FakeServices InstallFakeServices() {
   FakeServices f{std::make_shared<FakeAnalyticsService>(),      std::make_shared<FakeAttributionService>(),
                  std::make_shared<FakeReachabilityService>(),   std::make_shared<LocalNotificationSchedule>(),
-                 std::make_shared<StandInSocialLoginService>(), std::make_shared<StandInPushService>()};
+                 std::make_shared<StandInSocialLoginService>(), std::make_shared<StandInPushService>(),
+                 std::make_shared<FakeFormPostTransport>(),     std::make_shared<MemoryCredentialStore>()};
   SetAnalytics(f.analytics);
   SetAttribution(f.attribution);
   SetReachability(f.reachability);
   SetLocalNotifications(f.localNotifications);
   SetSocialLogin(f.socialLogin);
   SetPush(f.push);
+  SetFormPost(f.formPost);
+  SetCredentials(f.credentials);
   return f;
 }
 

@@ -16,6 +16,8 @@ struct ServiceSet {
   std::shared_ptr<ILocalNotificationService> localNotifications;
   std::shared_ptr<ISocialLoginService> socialLogin;
   std::shared_ptr<IPushService> push;
+  std::shared_ptr<IFormPostTransport> formPost;
+  std::shared_ptr<ICredentialStore> credentials;
 };
 
 engine::RunStatic<ServiceSet>& Current() {
@@ -81,6 +83,17 @@ std::shared_ptr<IPushService> Push() {
              []() -> std::shared_ptr<IPushService> { return std::make_shared<StandInPushService>(); });
 }
 
+std::shared_ptr<IFormPostTransport> FormPost() {
+  return Get(&ServiceSet::formPost,
+             []() -> std::shared_ptr<IFormPostTransport> { return std::make_shared<HttpFormPostTransport>(); });
+}
+
+std::shared_ptr<ICredentialStore> Credentials() {
+  return Get(&ServiceSet::credentials, []() -> std::shared_ptr<ICredentialStore> {
+    return std::make_shared<FileCredentialStore>(engine::Paths::PersistentDataPath() / "credentials.json");
+  });
+}
+
 void SetAnalytics(std::shared_ptr<IAnalyticsService> service) { Current()->analytics = std::move(service); }
 void SetAttribution(std::shared_ptr<IAttributionService> service) { Current()->attribution = std::move(service); }
 void SetReachability(std::shared_ptr<IReachabilityService> service) { Current()->reachability = std::move(service); }
@@ -89,5 +102,7 @@ void SetLocalNotifications(std::shared_ptr<ILocalNotificationService> service) {
 }
 void SetSocialLogin(std::shared_ptr<ISocialLoginService> service) { Current()->socialLogin = std::move(service); }
 void SetPush(std::shared_ptr<IPushService> service) { Current()->push = std::move(service); }
+void SetFormPost(std::shared_ptr<IFormPostTransport> service) { Current()->formPost = std::move(service); }
+void SetCredentials(std::shared_ptr<ICredentialStore> service) { Current()->credentials = std::move(service); }
 
 }  // namespace services
