@@ -156,8 +156,9 @@ void APIServerManager::DoRetryLogin() {
 
 void APIServerManager::SetUserPropertyStartVersion(const std::optional<std::string>& startVersion) {
   DebugUtils::LogError("SetUserPropertyStartVersion");
-  if (startVersion && !startVersion->empty())
-    FirebaseController::Instance()->SetUserProperty("start_version", *startVersion);
+  if (!startVersion || startVersion->empty()) return;
+  if (auto* analytics = engine::FindObjectOfType<FirebaseController>())
+    analytics->SetUserProperty("start_version", *startVersion);
 }
 
 void APIServerManager::LoginFaceBook() {

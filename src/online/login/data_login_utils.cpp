@@ -44,7 +44,9 @@ std::string NewGuid() {
 int DataLoginUtils::SyncUserId() { return Int("SyncUserId"); }
 void DataLoginUtils::SetSyncUserId(int v) {
   SetInt("SyncUserId", v);
-  FirebaseController::Instance()->SetUserProperty("SERVER_USER_ID", std::to_string(v));
+  // The facade comes up with the start scene; writes before it (tests) set no property.
+  if (auto* analytics = engine::FindObjectOfType<FirebaseController>())
+    analytics->SetUserProperty("SERVER_USER_ID", std::to_string(v));
 }
 std::string DataLoginUtils::SyncDeviceId() { return Text("SyncDeviceId"); }
 void DataLoginUtils::SetSyncDeviceId(const std::string& v) { SetText("SyncDeviceId", v); }
