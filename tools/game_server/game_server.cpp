@@ -104,10 +104,38 @@ bool ProgressDiffers(const User& user, const std::string& basicInfo) {
   return false;
 }
 
-std::string DeviceNameOf(const Fields& f) {
-  const json::Value info = ParseObject(Get(f, "client_info"));
-  auto name = info.find("device_name");
-  return name != info.end() && name->is_string() ? name->get<std::string>() : "";
+std::string TextMember(const json::Value& object, const char* key) {
+  auto it = object.find(key);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : "";
+}
+
+std::string DeviceNameOf(const Fields& f) { return TextMember(ParseObject(Get(f, "client_info")), "device_name"); }
+
+// The device's last accepted push is one this account handed out: its
+// progress continues the server's, however many replies it missed.
+bool SameLineage(const User& user, const std::string& lastTimeSync) {
+  if (lastTimeSync.empty()) return false;
+  if (lastTimeSync == user.lastTimeSync) return true;
+  try {
+    const json::Value history = user.syncHistory.empty() ? json::Value::array() : json::Parse(user.syncHistory);
+    for (const json::Value& t : history)
+      if (t.is_string() && t.get<std::string>() == lastTimeSync) return true;
+  } catch (const json::JsonError&) {
+  }
+  return false;
+}
+
+void Remember(User& user, const std::string& lastTimeSync) {
+  constexpr size_t kKept = 200;
+  json::Value history = json::Value::array();
+  try {
+    if (!user.syncHistory.empty()) history = json::Parse(user.syncHistory);
+  } catch (const json::JsonError&) {
+  }
+  if (!history.is_array()) history = json::Value::array();
+  if (history.empty() || history.back() != json::Value(lastTimeSync)) history.push_back(lastTimeSync);
+  while (history.size() > kKept) history.erase(history.begin());
+  user.syncHistory = history.dump();
 }
 
 bool HasProgress(const User& user) { return !ParseObject(user.allData).empty(); }
@@ -257,9 +285,9 @@ json::Value GameServer::LoginReply(const User& user, const Fields& f, bool first
   const std::string basicInfo = Get(f, "basic_info");
   if (!HasProgress(user)) {
     data["need_force_push"] = 1;
-  } else if (ParseObject(basicInfo).value("last_time_sync", json::Value("")) != json::Value(user.lastTimeSync) &&
+  } else if (!SameLineage(user, TextMember(ParseObject(basicInfo), "last_time_sync")) &&
              ProgressDiffers(user, basicInfo)) {
-    // This device holds other progress than the one last pushed: the player chooses.
+    // This device holds other progress than the server's, not grown from it: the player chooses.
     data["show_choice_popup"] = 1;
     data["all_data"] = user.allData;
   }
@@ -334,6 +362,7 @@ json::Value GameServer::Push(const Fields& f) {
     return Refusal(std::string("data_sync refused: ") + e.what());
   }
   user->lastTimeSync = Now();
+  Remember(*user, user->lastTimeSync);
   user->lastDevice = device;
   json::Value other = json::Value::object();
   other["device_name"] = store_.DeviceName(device);

@@ -14,7 +14,8 @@ CREATE TABLE IF NOT EXISTS users(
   all_data TEXT NOT NULL DEFAULT '',
   last_time_sync TEXT NOT NULL DEFAULT '',
   last_device TEXT NOT NULL DEFAULT '',
-  other_info TEXT NOT NULL DEFAULT '');
+  other_info TEXT NOT NULL DEFAULT '',
+  sync_history TEXT NOT NULL DEFAULT '');
 CREATE TABLE IF NOT EXISTS devices(
   device_id TEXT PRIMARY KEY,
   user_id INTEGER NOT NULL,
@@ -106,7 +107,8 @@ void Store::Exec(const char* sql) {
 
 namespace {
 constexpr const char* kUserColumns =
-    "SELECT id, COALESCE(social_id, ''), full_name, all_data, last_time_sync, last_device, other_info FROM users ";
+    "SELECT id, COALESCE(social_id, ''), full_name, all_data, last_time_sync, last_device, other_info, sync_history "
+    "FROM users ";
 
 User ReadUser(sqlite3_stmt* s) {
   User u;
@@ -117,6 +119,7 @@ User ReadUser(sqlite3_stmt* s) {
   u.lastTimeSync = Column(s, 4);
   u.lastDevice = Column(s, 5);
   u.otherInfo = Column(s, 6);
+  u.syncHistory = Column(s, 7);
   return u;
 }
 
@@ -163,8 +166,9 @@ int64_t Store::CreateUser(const std::string& socialId, const std::string& fullNa
 void Store::SaveUser(const User& u) {
   Statement s(db_,
               "UPDATE users SET social_id = NULLIF(?, ''), full_name = ?, all_data = ?, last_time_sync = ?, "
-              "last_device = ?, other_info = ? WHERE id = ?");
+              "last_device = ?, other_info = ?, sync_history = ? WHERE id = ?");
   s.Bind(u.socialId).Bind(u.fullName).Bind(u.allData).Bind(u.lastTimeSync).Bind(u.lastDevice).Bind(u.otherInfo);
+  s.Bind(u.syncHistory);
   s.Bind(u.id).Step();
 }
 

@@ -19,6 +19,7 @@ struct User {
   std::string lastTimeSync;  // of the last accepted push; "" before any
   std::string lastDevice;    // the device that made that push
   std::string otherInfo;     // JSON object {"device_name": ...} of that device
+  std::string syncHistory;   // JSON array of the "last_time_sync" texts handed out, newest last
 };
 
 // One mail. `userId` 0 is a mail for every player.
