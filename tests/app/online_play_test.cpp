@@ -1,16 +1,21 @@
 // The whole game against the stand-in game server over loopback: a first
 // data folder logs in and pushes its progress; a second data folder of the
-// same device is offered the choice and takes the server's copy.
+// same device is offered the choice and takes the server's copy, then
+// claims a gift put into the server.
 
 #include <gtest/gtest.h>
 
 #include "app/game_app.h"
 #include "foundation/data/data_manager.h"
+#include "online/email/email_controller.h"
+#include "online/email/email_detail_controller.h"
+#include "online/email/email_item.h"
 #include "online/game_server_fixture.h"
 #include "online/login/data_login_utils.h"
 #include "online/login/ui_choose_data.h"
 #include "online/online_test_support.h"
 #include "platform/resources/paths.h"
+#include "platform/ui/button.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_constants.h"
 #include "support/loopback_server.h"
@@ -67,6 +72,7 @@ TEST_F(OnlinePlayTest, ASecondDataFolderIsOfferedTheChoiceAndTakesTheServerCopy)
   EXPECT_EQ(Choice()->txtUserId->text, "UserId: " + std::to_string(player));
   ASSERT_TRUE(Choice()->serverData->btnChoose->Click());
   ASSERT_TRUE(Pump([&] { return eng().activeSceneName() == "Map"; }));
+  Step();  // the map's first frame
   EXPECT_EQ(DataManager::Get()->GetGem(), 123);
   EXPECT_EQ(DataLoginUtils::SyncUserId(), player);
   ASSERT_TRUE(Pump([&] {
@@ -74,6 +80,22 @@ TEST_F(OnlinePlayTest, ASecondDataFolderIsOfferedTheChoiceAndTakesTheServerCopy)
       if (r.protocol == "user_sync_data" && r.Field("is_force_update") == "1") return true;
     return false;
   })) << "the taken copy is pushed back as a forced update";
+
+  // A gift put into the server shows in the mailbox and pays.
+  game_server::Mail gift;
+  gift.userId = player;
+  gift.type = 1;
+  gift.title = "Welcome back";
+  gift.gift = R"([{"type":1,"number":5}])";
+  const int64_t mailId = local.server().store().AddMail(gift);
+  ASSERT_TRUE(eng().FindObject("Map/BtnMail")->GetComponent<engine::Button>()->Click());
+  ASSERT_TRUE(Pump([&] { return eng().FindObjectOfType<EmailItem>() != nullptr; })) << "the mail listed";
+  EmailController* mailbox = eng().FindObjectOfType<EmailController>();
+  ASSERT_NE(mailbox, nullptr);
+  EXPECT_EQ(mailbox->emailItems.at(0)->txtTitle->text, "Welcome back");
+  ASSERT_TRUE(mailbox->emailDetail->btnClaim->Click());
+  ASSERT_TRUE(Pump([&] { return DataManager::Get()->GetGem() == 128; })) << "the gift paid";
+  EXPECT_TRUE(local.server().store().State(mailId, player).claimed);
 }
 
 }  // namespace

@@ -3,64 +3,29 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <string>
-#include <vector>
 
 #include "platform/json/json.h"
 #include "support/temp_dir.h"
 #include "tools/run_tool.h"
-
-extern char** environ;
+#include "tools/tool_process.h"
 
 namespace {
 
-// The built server on a free port, ended with the test; its output is kept.
+// The built server on a free port, ended with the test; its request log is read.
 class GameServerProcess {
  public:
-  explicit GameServerProcess(const std::string& db) {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    std::vector<std::string> args = {HOTEL_GAME_SERVER_TOOL, "--db", db, "--port", "0"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    out_ = fdopen(fds[0], "r");
-    if (out_ && std::fgets(line_, sizeof line_, out_)) {
-      // "game server on http://127.0.0.1:<port>/apix (data: ...)"
-      const std::string text(line_);
-      const size_t colon = text.find(':', text.find("127.0.0.1"));
-      if (colon != std::string::npos) port_ = std::atoi(text.c_str() + colon + 1);
-    }
-  }
-  ~GameServerProcess() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (out_) std::fclose(out_);
+  explicit GameServerProcess(const std::string& db) : process_({HOTEL_GAME_SERVER_TOOL, "--db", db, "--port", "0"}) {
+    // "game server on http://127.0.0.1:<port>/apix (data: ...)"
+    port_ = testing_support::LoopbackPortIn(process_.NextLine());
   }
   int port() const { return port_; }
-  // The next line the server wrote.
-  std::string NextLine() { return out_ && std::fgets(line_, sizeof line_, out_) ? std::string(line_) : std::string(); }
+  std::string NextLine() { return process_.NextLine(); }
 
  private:
-  pid_t pid_ = 0;
-  FILE* out_ = nullptr;
+  testing_support::ToolProcess process_;
   int port_ = 0;
-  char line_[4096] = {};
 };
 
 TEST(GameServerToolTest, AMailPutInWhileItRunsIsListedAndEveryRequestIsLogged) {

@@ -79,13 +79,22 @@ std::function<void()> APIServerManager::IdentityStep(const APILoginResult& login
   };
 }
 
-void APIServerManager::ApplyLoginFlags(const APILoginResult& login) {
+bool APIServerManager::AcceptLogin(const APILoginResult& login, int loginType) {
+  std::function<void()> identity = IdentityStep(login, loginType);
+  if (login.showChoicePopup == 1) {
+    DoChooseData(login.allDatas, login.dataResponse, identity, login.userId);
+    StopSyncAfterSeconds();
+    return false;
+  }
+  identity();
   if (login.needForcePush == 1) {
     RaiseFullPush(nextPushSeq_);
   } else if (login.needPull == 1) {
     DataSyncUtils::SaveData(ServerProgress::DataItemsOnly(login.allDatas));
     DataSyncUtils::ClearSyncDatas();
   }
+  DoSyncAfterSeconds();
+  return true;
 }
 
 void APIServerManager::OnLoginDeviceResult(const std::shared_ptr<APIResultBase>& reply) {
@@ -97,16 +106,7 @@ void APIServerManager::OnLoginDeviceResult(const std::shared_ptr<APIResultBase>&
   }
   if (login->IsSucessRequest()) {
     TimeUtils::SyncServerTime(login->serverTime);
-    std::function<void()> identity = IdentityStep(*login, DataLoginUtils::DEVICE);
-    if (login->showChoicePopup == 1) {
-      DoChooseData(login->allDatas, login->dataResponse, identity, login->userId);
-      StopSyncAfterSeconds();
-      return;
-    }
-    identity();
-    ApplyLoginFlags(*login);
-    DoSyncAfterSeconds();
-    EventManager::Fire(ServerLoginEvent{login});
+    if (AcceptLogin(*login, DataLoginUtils::DEVICE)) EventManager::Fire(ServerLoginEvent{login});
     return;
   }
   if (login->needCreateNewDeviceId == 1) {
@@ -126,15 +126,7 @@ void APIServerManager::OnLoginFaceBookResult(const std::shared_ptr<APIResultBase
     DataLoginUtils::SetSyncLoginType(DataLoginUtils::FACEBOOK);
     TimeUtils::SyncServerTime(login->serverTime);
     EventManager::Fire(ServerLoginEvent{login});
-    std::function<void()> identity = IdentityStep(*login, DataLoginUtils::FACEBOOK);
-    if (login->showChoicePopup == 1) {
-      DoChooseData(login->allDatas, login->dataResponse, identity, login->userId);
-      StopSyncAfterSeconds();
-      return;
-    }
-    identity();
-    ApplyLoginFlags(*login);
-    DoSyncAfterSeconds();
+    AcceptLogin(*login, DataLoginUtils::FACEBOOK);
     return;
   }
   if (login->reloginAsNew == 1) {

@@ -70,8 +70,9 @@ class APIServerManager : public SingletonPersistent<APIServerManager> {
   void OnPushDataFailed(int seq);
   void SendLoginFaceBook();
   void LoginFacebookCallBack(const json::Value& profile);
-  // Applies the login's pull or force-push flags.
-  void ApplyLoginFlags(const APILoginResult& login);
+  // A successful login: the choice when asked (false), else the identity
+  // step, the force-push or pull flags and the sync (true).
+  bool AcceptLogin(const APILoginResult& login, int loginType);
   std::function<void()> IdentityStep(const APILoginResult& login, int loginType);
   void OnSceneLoaded(const std::string& scene);
   // Runs the opener now, or keeps it for the next scene while the start
