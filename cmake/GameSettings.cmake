@@ -9,9 +9,14 @@ set(HOTEL_ADS_REWARDED_VIDEO_UNIT "ca-app-pub-0000000000000000/0000000002" CACHE
     "Built-in rewarded ad-unit identifier of the mobile-ads network")
 set(HOTEL_ADS_MEDIATION_APP_KEY "0a0b0c0d" CACHE STRING
     "Built-in application key of the mediation ad network (8 lower-case hex digits)")
+set(HOTEL_ADS_TEST_DEVICE_ID "0123456789ABCDEF0123456789ABCDEF" CACHE STRING
+    "Device that gets test ads only from the mobile-ads network (32 upper-case hex digits)")
 
 if(NOT HOTEL_ADS_MEDIATION_APP_KEY MATCHES "^[0-9a-f]+$")
   message(FATAL_ERROR "HOTEL_ADS_MEDIATION_APP_KEY must be lower-case hexadecimal, not '${HOTEL_ADS_MEDIATION_APP_KEY}'")
+endif()
+if(NOT HOTEL_ADS_TEST_DEVICE_ID MATCHES "^[0-9A-F]+$")
+  message(FATAL_ERROR "HOTEL_ADS_TEST_DEVICE_ID must be upper-case hexadecimal, not '${HOTEL_ADS_TEST_DEVICE_ID}'")
 endif()
 foreach(var HOTEL_STORE_PAGE_URL HOTEL_ADS_INTERSTITIAL_UNIT HOTEL_ADS_REWARDED_VIDEO_UNIT)
   if("${${var}}" MATCHES "[\"\\\\]")

@@ -4,6 +4,7 @@
 #include "foundation/utils/game_utils_hotels.h"
 #include "foundation/utils/game_utils_misc.h"
 #include "level/game_play_manager.h"
+#include "map/achievements/achievement_manager.h"
 #include "online/email/email_manager.h"
 #include "platform/templates/component_registry.h"
 #include "screens/popups/popup_manager.h"
@@ -16,10 +17,14 @@ ENGINE_REGISTER_COMPONENT(MapController);
 void MapController::Start() {
   if (engine::Text* label = txtHotelName.get())
     label->text = GameUtils::GetHotelName(*GamePlay::GamePlayManager::currentHotel);
-  TopBarManager::Instance()->Init();
-  TopBarManager::Instance()->ShowTopBar();
+  if (engine::Button* b = btnAchievement.get())
+    b->onClick.AddListener(engine::Action<>(this, &MapController::OnClickBtnAchievement));
   if (engine::Button* b = btnEmail.get())
     b->onClick.AddListener(engine::Action<>(this, &MapController::OnClickBtnEmail));
+  TopBarManager::Instance()->Init();
+  TopBarManager::Instance()->ShowTopBar();
+  AchievementManager::SortListAchievement();
+  CheckShowIconNoti();  // also when the scene is not yet the active one
   UpdateEmailRedDot();
   EmailManager::CheckHasNewMail();
   EmailManager::FetchNewEmailData();
@@ -29,6 +34,12 @@ void MapController::Start() {
 void MapController::OnDestroy() {
   EventManager::Unsubscribe(this, &MapController::UpdateEmailRedDotEvent);
   SingletonOnce::OnDestroy();
+}
+
+void MapController::OnClickBtnAchievement() { PopupManager::Instance()->OpenPopup(UIConstants::UIAchievement); }
+
+void MapController::CheckShowIconNoti() {
+  if (engine::Object* dot = notiAchievement.get()) dot->SetActive(AchievementManager::HasCompleteItem());
 }
 
 void MapController::OnClickBtnEmail() {

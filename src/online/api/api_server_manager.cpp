@@ -9,6 +9,7 @@
 #include "foundation/utils/game_utils_misc.h"
 #include "foundation/utils/time_utils.h"
 #include "level/game_play_manager.h"
+#include "level/tutorial/tutorial_controller.h"
 #include "online/analytics/firebase_controller.h"
 #include "online/api/api_base.h"
 #include "online/api/api_constants.h"
@@ -206,6 +207,7 @@ void APIServerManager::ClearLoginDatas() {
 
 void APIServerManager::DoLogOut() {
   if (GameUtils::InSceneGamePlay()) {
+    if (auto* tutorial = GamePlay::TutorialController::Instance()) tutorial->OnChooseServer();
     if (auto* level = GamePlay::GamePlayManager::Instance()) level->RefreshLevel();
     AudioManager::Instance()->StopAll();
   }

@@ -6,6 +6,7 @@
 #include "foundation/utils/debug_utils.h"
 #include "foundation/utils/game_utils_misc.h"
 #include "level/game_play_manager.h"
+#include "level/tutorial/tutorial_controller.h"
 #include "online/api/api_server_manager.h"
 #include "online/login/data_login_utils.h"
 #include "online/login/server_progress.h"
@@ -117,6 +118,7 @@ void APIServerManager::TakeServer(const std::string& allDatas, const std::functi
 }
 
 void APIServerManager::OnChooseServerInGamePlay() {
+  if (auto* tutorial = GamePlay::TutorialController::Instance()) tutorial->OnChooseServer();
   if (auto* level = GamePlay::GamePlayManager::Instance()) {
     level->UnPause();
     level->RefreshLevel();

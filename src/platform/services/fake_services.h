@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/services/ads/fake_mediation_ads_network.h"
+#include "platform/services/ads/fake_mobile_ads_network.h"
 #include "platform/services/analytics/fake_analytics_service.h"
 #include "platform/services/attribution/fake_attribution_service.h"
 #include "platform/services/credentials/credential_store.h"
@@ -23,6 +25,8 @@ struct FakeServices {
   std::shared_ptr<StandInPushService> push;
   std::shared_ptr<FakeFormPostTransport> formPost;
   std::shared_ptr<MemoryCredentialStore> credentials;
+  std::shared_ptr<FakeMobileAdsNetwork> mobileAds;
+  std::shared_ptr<FakeMediationAdsNetwork> mediationAds;
 };
 
 // Makes fresh fakes the services of the current run and returns them.

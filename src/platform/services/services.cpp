@@ -2,6 +2,8 @@
 
 #include "platform/engine/run_static.h"
 #include "platform/resources/paths.h"
+#include "platform/services/ads/desktop_mediation_ads_network.h"
+#include "platform/services/ads/desktop_mobile_ads_network.h"
 #include "platform/services/analytics/desktop_analytics_service.h"
 #include "platform/services/attribution/desktop_attribution_service.h"
 
@@ -18,6 +20,8 @@ struct ServiceSet {
   std::shared_ptr<IPushService> push;
   std::shared_ptr<IFormPostTransport> formPost;
   std::shared_ptr<ICredentialStore> credentials;
+  std::shared_ptr<IMobileAdsNetwork> mobileAds;
+  std::shared_ptr<IMediationAdsNetwork> mediationAds;
 };
 
 engine::RunStatic<ServiceSet>& Current() {
@@ -94,6 +98,20 @@ std::shared_ptr<ICredentialStore> Credentials() {
   });
 }
 
+static StandInAdSettings AdSettings() { return {Settings().adLoadDelaySeconds, Settings().adSeconds}; }
+
+std::shared_ptr<IMobileAdsNetwork> MobileAds() {
+  return Get(&ServiceSet::mobileAds, []() -> std::shared_ptr<IMobileAdsNetwork> {
+    return std::make_shared<DesktopMobileAdsNetwork>(AdSettings(), Events());
+  });
+}
+
+std::shared_ptr<IMediationAdsNetwork> MediationAds() {
+  return Get(&ServiceSet::mediationAds, []() -> std::shared_ptr<IMediationAdsNetwork> {
+    return std::make_shared<DesktopMediationAdsNetwork>(AdSettings(), Events());
+  });
+}
+
 void SetAnalytics(std::shared_ptr<IAnalyticsService> service) { Current()->analytics = std::move(service); }
 void SetAttribution(std::shared_ptr<IAttributionService> service) { Current()->attribution = std::move(service); }
 void SetReachability(std::shared_ptr<IReachabilityService> service) { Current()->reachability = std::move(service); }
@@ -104,5 +122,7 @@ void SetSocialLogin(std::shared_ptr<ISocialLoginService> service) { Current()->s
 void SetPush(std::shared_ptr<IPushService> service) { Current()->push = std::move(service); }
 void SetFormPost(std::shared_ptr<IFormPostTransport> service) { Current()->formPost = std::move(service); }
 void SetCredentials(std::shared_ptr<ICredentialStore> service) { Current()->credentials = std::move(service); }
+void SetMobileAds(std::shared_ptr<IMobileAdsNetwork> service) { Current()->mobileAds = std::move(service); }
+void SetMediationAds(std::shared_ptr<IMediationAdsNetwork> service) { Current()->mediationAds = std::move(service); }
 
 }  // namespace services

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/services/ads/mediation_ads_network.h"
+#include "platform/services/ads/mobile_ads_network.h"
 #include "platform/services/analytics/analytics_service.h"
 #include "platform/services/attribution/attribution_service.h"
 #include "platform/services/credentials/credential_store.h"
@@ -23,9 +25,15 @@ struct DesktopSettings {
   // Remote-configuration values; empty: "remote_values.json" in the
   // persistent data folder. An absent file means no values.
   std::filesystem::path remoteValuesFile;
-  double analyticsCompletionDelaySeconds = 0.2;
+  // Real seconds before each analytics completion: none by default (a
+  // stand-in answers as fast as the machine can); tests that need a slow
+  // service set one.
+  double analyticsCompletionDelaySeconds = 0;
   // Empty: the events file of the persistent data folder.
   std::filesystem::path eventsLogFile;
+  // The ad networks' stand-ins: a load succeeds after this, a shown ad lasts this.
+  double adLoadDelaySeconds = 1;
+  double adSeconds = 5;
 };
 void SetDesktopSettings(DesktopSettings settings);
 const DesktopSettings& GetDesktopSettings();
@@ -41,6 +49,8 @@ std::shared_ptr<IPushService> Push();
 std::shared_ptr<IFormPostTransport> FormPost();
 // "credentials.json" in the persistent data folder on this machine.
 std::shared_ptr<ICredentialStore> Credentials();
+std::shared_ptr<IMobileAdsNetwork> MobileAds();
+std::shared_ptr<IMediationAdsNetwork> MediationAds();
 
 void SetAnalytics(std::shared_ptr<IAnalyticsService> service);
 void SetAttribution(std::shared_ptr<IAttributionService> service);
@@ -50,5 +60,7 @@ void SetSocialLogin(std::shared_ptr<ISocialLoginService> service);
 void SetPush(std::shared_ptr<IPushService> service);
 void SetFormPost(std::shared_ptr<IFormPostTransport> service);
 void SetCredentials(std::shared_ptr<ICredentialStore> service);
+void SetMobileAds(std::shared_ptr<IMobileAdsNetwork> service);
+void SetMediationAds(std::shared_ptr<IMediationAdsNetwork> service);
 
 }  // namespace services

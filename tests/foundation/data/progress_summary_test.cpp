@@ -40,13 +40,13 @@ TEST_F(ProgressSummaryTest, TheServerCopyIsReadFromItsOwnTexts) {
       {"the last unlocked hotel",
        R"({"hot_1_i":"{\"lvl\":40,\"pc\":7}","hot_2_i":"{\"lvl\":3,\"unlock\":1,\"pc\":90}",)"
        R"("hot_3_i":"{\"lvl\":2,\"unlock\":0,\"pc\":5}"})",
-       "hotel 2 region 1 'hotel2' level 3 coin 90 gem 0 device '' time ''"},
+       "hotel 2 region 1 'Harbour Lodge' level 3 coin 90 gem 0 device '' time ''"},
       {"the first row needs no unlock; level 0 shows 1", R"({"hot_1_i":"{\"pc\":7}"})",
        "hotel 1 region 1 'Sunny Bay Hotel' level 1 coin 7 gem 0 device '' time ''"},
       {"hotel 1 takes the old region coins", R"({"hot_1_i":"{\"pc\":0}","reg_1_i":"{\"pc\":55}"})",
        "hotel 1 region 1 'Sunny Bay Hotel' level 1 coin 55 gem 0 device '' time ''"},
       {"a region of another hotel", R"({"hot_3_i":"{\"unlock\":1}","reg_2_i":"{\"pc\":55}"})",
-       "hotel 3 region 2 'hotel3' level 1 coin 0 gem 0 device '' time ''"},
+       "hotel 3 region 2 'Mountain Resort' level 1 coin 0 gem 0 device '' time ''"},
       {"null and empty hotel texts", R"({"hot_1_i":null,"hot_2_i":"","cr_i":""})",
        "hotel 1 region 1 '' level 0 coin 0 gem 0 device '' time ''"},
       {"a text that is not JSON", "{oops", "hotel 0 region 0 '' level 0 coin 0 gem 0 device '' time ''"},
@@ -100,7 +100,7 @@ TEST_F(ProgressSummaryTest, TheLocalSide) {
   m.SetCoin(3, 80);
   const ChooseDataModel local = GetLocalData();
   EXPECT_EQ(local.hotelId, 3);
-  EXPECT_EQ(local.hotelName, "hotel3");
+  EXPECT_EQ(local.hotelName, "Mountain Resort");
   EXPECT_EQ(local.level, 4);
   EXPECT_EQ(local.coin, 80);
 }

@@ -112,7 +112,7 @@ TEST_F(ChoiceTest, TakingTheServerProgressAppliesOnlyItsDataItemsAndReloadsTheHo
   EnterLevel();
   PreferencesManager::SetInt("KeySound", 0);
   online_test::EventCounter<ServerChooseDataEvent> chosen;
-  const int parsed = GamePlay::GamePlayDataManager::Instance()->parseCalls;
+  *GamePlay::GamePlayManager::currentHotel = 3;
   Offer(kServerCopy, 44);
   ASSERT_TRUE(Tap(Choice()->serverData));
   EXPECT_EQ(Choice(), nullptr);
@@ -125,7 +125,8 @@ TEST_F(ChoiceTest, TakingTheServerProgressAppliesOnlyItsDataItemsAndReloadsTheHo
   EXPECT_EQ(DataLoginUtils::SyncForceLastDeviceId(), 1);
   ASSERT_EQ(chosen.events.size(), 1u);
   EXPECT_FALSE(chosen.events[0].chooseLocal);
-  EXPECT_EQ(GamePlay::GamePlayDataManager::Instance()->parseCalls, parsed + 1);
+  EXPECT_EQ(*GamePlay::GamePlayManager::currentHotel, 1) << "the newest playable hotel of the server's copy";
+  EXPECT_EQ(GamePlay::GamePlayDataManager::Instance()->parsedHotel, 1);
   ASSERT_TRUE(driver().RunUntil([&] { return eng().activeSceneName() == "Map"; }, 5));
 }
 

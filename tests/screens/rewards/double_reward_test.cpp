@@ -31,15 +31,17 @@ class DoubleRewardTest : public PopupTest {
     fakes().analytics->CompleteDependencyCheck(services::DependencyStatus::Available);
   }
 
-  // A video network that keeps the request for the test to answer.
-  void VideosAnswerLater() {
-    ExternalModules::AllAdsManager::Instance()->rewardedVideo = [this](auto onComplete, const std::string& placement,
-                                                                       auto) {
-      placements.push_back(placement);
-      pending = std::move(onComplete);
-      return true;
-    };
+  // The ad layer started on the mediation network, which has a video ready.
+  void VideoReady() {
+    ExternalModules::AllAdsManager::Instance()->DoStart();
+    fakes().mediationAds->rewardedAvailable = true;
   }
+  // The video on screen closes (earning the reward or not) and that frame ends.
+  void CloseVideo(bool rewarded) {
+    fakes().mediationAds->PlayRewarded(rewarded);
+    Step();
+  }
+  const std::vector<std::string>& placements() { return fakes().mediationAds->shownVideos(); }
 
   UIDoubleReward* OpenDouble(const std::string& tracking, bool initData = true) {
     UIPopup* p = popups().OpenPopup(UIConstants::UIDoubleReward, [&](UIPopup* popup) {
@@ -49,17 +51,17 @@ class DoubleRewardTest : public PopupTest {
     return static_cast<UIDoubleReward*>(p);
   }
 
+  // The popup's own events, without the ad layer's.
   std::vector<std::string> EventNames() {
     std::vector<std::string> names;
-    for (const auto& e : fakes().analytics->events()) names.push_back(e.name);
+    for (const auto& e : fakes().analytics->events())
+      if (e.name.rfind("IR", 0) != 0 && e.name.rfind("Admob_", 0) != 0) names.push_back(e.name);
     return names;
   }
   int WatchedVideos() { return DataManager::Get()->achievement.GetModel(4)->score; }
 
   int doubled = 0;
   int plain = 0;
-  std::vector<std::string> placements;
-  std::function<void(bool)> pending;
 };
 
 TEST_F(DoubleRewardTest, ClosingTwiceClaimsPlainlyOnce) {
@@ -82,11 +84,11 @@ TEST_F(DoubleRewardTest, ClosingTwiceClaimsPlainlyOnce) {
 }
 
 TEST_F(DoubleRewardTest, ACompletedVideoClaimsDoubledAFrameLaterAndCountsOnce) {
-  VideosAnswerLater();
+  VideoReady();
   UIDoubleReward* popup = OpenDouble("ClaimX2Achievement");
   ASSERT_TRUE(Tap(popup, "Root/BtnX2"));
-  EXPECT_EQ(placements, std::vector<std::string>{"ClaimX2Achievement"});
-  pending(true);
+  EXPECT_EQ(placements(), std::vector<std::string>{"ClaimX2Achievement"});
+  CloseVideo(true);
   EXPECT_EQ(doubled, 0);
   Tap(popup, "Root/BtnNoThanks");  // too late: the doubled claim has started
   Step();
@@ -99,11 +101,11 @@ TEST_F(DoubleRewardTest, ACompletedVideoClaimsDoubledAFrameLaterAndCountsOnce) {
 }
 
 TEST_F(DoubleRewardTest, AVideoCompletedAfterThePlainClaimCreditsNothing) {
-  VideosAnswerLater();
+  VideoReady();
   UIDoubleReward* popup = OpenDouble("ClaimX2DailyBonus");
   ASSERT_TRUE(Tap(popup, "Root/BtnX2"));
   ASSERT_TRUE(Tap(popup, "Root/BtnNoThanks"));
-  pending(true);
+  CloseVideo(true);
   RunFor(0.5);
   EXPECT_EQ(plain, 1);
   EXPECT_EQ(doubled, 0);
@@ -111,22 +113,23 @@ TEST_F(DoubleRewardTest, AVideoCompletedAfterThePlainClaimCreditsNothing) {
 }
 
 TEST_F(DoubleRewardTest, AVideoClosedEarlyLeavesThePopupOpenForAnotherTry) {
-  VideosAnswerLater();
+  VideoReady();
   UIDoubleReward* popup = OpenDouble("ClaimX2DailyBonus");
   ASSERT_TRUE(Tap(popup, "Root/BtnX2"));
-  pending(false);
+  CloseVideo(false);
   RunFor(0.5);
   EXPECT_TRUE(popups().IsActivePopup(UIConstants::UIDoubleReward));
   EXPECT_EQ(doubled + plain + WatchedVideos(), 0);
+  fakes().mediationAds->rewardedAvailable = true;
   ASSERT_TRUE(Tap(popup, "Root/BtnX2"));
-  pending(true);
+  CloseVideo(true);
   Step();
   EXPECT_EQ(doubled, 1);
 }
 
 TEST_F(DoubleRewardTest, NoVideoShowsTheTipAboveTheButton) {
   UIDoubleReward* popup = OpenDouble("ClaimX2DailyBonus");
-  ASSERT_TRUE(Tap(popup, "Root/BtnX2"));  // the stand-in has no video
+  ASSERT_TRUE(Tap(popup, "Root/BtnX2"));  // the network has no video
   std::vector<TipText*> tips = engine::FindObjectsOfType<TipText>();
   ASSERT_EQ(tips.size(), 1u);
   EXPECT_EQ(tips[0]->gameObject()->parent(), Child(popup, "Root/BtnX2"));
@@ -135,10 +138,10 @@ TEST_F(DoubleRewardTest, NoVideoShowsTheTipAboveTheButton) {
 }
 
 TEST_F(DoubleRewardTest, WithoutDataItAsksForAnUnnamedVideoAndSendsCancel) {
-  VideosAnswerLater();
+  VideoReady();
   UIDoubleReward* popup = OpenDouble("", false);
   ASSERT_TRUE(Tap(popup, "Root/BtnX2"));
-  EXPECT_EQ(placements, std::vector<std::string>{""});
+  EXPECT_EQ(placements(), std::vector<std::string>{""});
   ASSERT_TRUE(Tap(popup, "Backdrop"));
   EXPECT_EQ(EventNames(), std::vector<std::string>{"Cancel"});
 }
