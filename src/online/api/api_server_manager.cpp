@@ -98,13 +98,18 @@ bool APIServerManager::AcceptLogin(const APILoginResult& login, int loginType) {
   return true;
 }
 
-void APIServerManager::OnLoginDeviceResult(const std::shared_ptr<APIResultBase>& reply) {
+std::shared_ptr<APILoginResult> APIServerManager::LoginReply(const std::shared_ptr<APIResultBase>& reply) {
   auto login = std::dynamic_pointer_cast<APILoginResult>(reply);
   if (!login) {
     DoRetryLogin();
     EventManager::Fire(ServerLoginEvent{nullptr});
-    return;
   }
+  return login;
+}
+
+void APIServerManager::OnLoginDeviceResult(const std::shared_ptr<APIResultBase>& reply) {
+  auto login = LoginReply(reply);
+  if (!login) return;
   if (login->IsSucessRequest()) {
     TimeUtils::SyncServerTime(login->serverTime);
     if (AcceptLogin(*login, DataLoginUtils::DEVICE)) EventManager::Fire(ServerLoginEvent{login});
@@ -117,12 +122,8 @@ void APIServerManager::OnLoginDeviceResult(const std::shared_ptr<APIResultBase>&
 }
 
 void APIServerManager::OnLoginFaceBookResult(const std::shared_ptr<APIResultBase>& reply) {
-  auto login = std::dynamic_pointer_cast<APILoginResult>(reply);
-  if (!login) {
-    DoRetryLogin();
-    EventManager::Fire(ServerLoginEvent{nullptr});
-    return;
-  }
+  auto login = LoginReply(reply);
+  if (!login) return;
   if (login->IsSucessRequest()) {
     DataLoginUtils::SetSyncLoginType(DataLoginUtils::FACEBOOK);
     TimeUtils::SyncServerTime(login->serverTime);

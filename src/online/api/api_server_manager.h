@@ -64,6 +64,9 @@ class APIServerManager : public SingletonPersistent<APIServerManager> {
   void OnDestroy() override;
 
  private:
+  // The reply as a login reply; none (a retry scheduled and the login
+  // announced without a result) for any other reply.
+  std::shared_ptr<APILoginResult> LoginReply(const std::shared_ptr<APIResultBase>& reply);
   void OnLoginDeviceResult(const std::shared_ptr<APIResultBase>& reply);
   void OnLoginFaceBookResult(const std::shared_ptr<APIResultBase>& reply);
   void OnPushDataResult(int seq, bool allData, bool force, const std::shared_ptr<APIResultBase>& reply);
