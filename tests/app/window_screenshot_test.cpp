@@ -153,10 +153,7 @@ class WindowScreenshotTest : public testing_support::EngineTest {
   // Draws the current frame, keeps it as an artefact and checks every plain
   // colour widget and every sprite image against the image, and that no
   // sprite is a placeholder without art; returns the items drawn.
-  // Every sprite drawn must have its picture, except where `floorArt` says
-  // the level's floor is in the picture: the floor's atlases are not drawn yet.
-  std::vector<DrawItem> Shoot(const std::string& fileName, const std::vector<std::string>& mustShow,
-                              bool floorArt = true) {
+  std::vector<DrawItem> Shoot(const std::string& fileName, const std::vector<std::string>& mustShow) {
     std::vector<DrawItem> items = engine::DrawList::Build();
     frame_.Render(items, eng().screenWidth(), eng().screenHeight());
     const std::filesystem::path png = sdl_test::ArtefactPath(fileName);
@@ -183,9 +180,7 @@ class WindowScreenshotTest : public testing_support::EngineTest {
     }
     for (size_t i = 0; i < items.size(); ++i) {
       const DrawItem& item = items[i];
-      if (item.sprite && floorArt) {
-        EXPECT_TRUE(item.sprite->texture) << fileName << ": " << item.name << " has no art";
-      }
+      if (item.sprite) EXPECT_TRUE(item.sprite->texture) << fileName << ": " << item.name << " has no art";
       for (const engine::DrawPart& part : item.parts)
         EXPECT_TRUE(part.sprite && part.sprite->texture) << fileName << ": " << item.name << "/" << part.name;
       for (float u : {0.3f, 0.4f, 0.5f, 0.6f, 0.7f})
@@ -275,10 +270,24 @@ TEST_F(WindowScreenshotTest, TheFirstLevelShowsItsTopBarOverTheFloorOnceTheGoalB
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 6));
   ASSERT_TRUE(driver().RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIGoal); }, 6));
   RunFor(2);
-  std::vector<DrawItem> level = Shoot("level.png", {"Ground", "RoomWall", "Corridor"}, false);
+  std::vector<DrawItem> level = Shoot("level.png", {"Ground", "RoomWall", "Corridor"});
   const DrawItem& time = sdl_test::ItemNamed(level, "TimeText");
   EXPECT_EQ(time.text, "1:58");
   EXPECT_TRUE(LabelDrawn(time));
+
+  // Later guests queue at the desk, the first showing its order in its bubble.
+  auto queued = [] {
+    const std::vector<DrawItem> items = engine::DrawList::Build();
+    const auto people = std::count_if(items.begin(), items.end(), [](const DrawItem& i) {
+      return i.kind == DrawItem::Kind::Skeleton && !i.parts.empty();
+    });
+    const bool order = std::any_of(items.begin(), items.end(),
+                                   [](const DrawItem& i) { return i.name == "Food" && i.sprite != nullptr; });
+    return people >= 4 && order;  // the two staff members and two guests
+  };
+  ASSERT_TRUE(driver().RunUntil(queued, 30));
+  RunFor(1);
+  Shoot("level_guests.png", {"Ground", "RoomWall", "Corridor"});
 }
 
 // A tutorial over the map as the window shows it: the screen dimmed but for
@@ -359,7 +368,7 @@ TEST_F(WindowScreenshotTest, TheFirstLevelPausesResumesAndLeavesItsLosePopupForT
   RunFor(0.6);
   ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIGamePause));
   ASSERT_TRUE(GamePlay::GamePlayManager::Instance()->IsPause());
-  Shoot("pause.png", {"Backdrop", "Root"}, false);
+  Shoot("pause.png", {"Backdrop", "Root"});
   tap("BtnContinue");
   RunFor(0.6);
   EXPECT_FALSE(GamePlay::GamePlayManager::Instance()->IsPause());
@@ -368,7 +377,7 @@ TEST_F(WindowScreenshotTest, TheFirstLevelPausesResumesAndLeavesItsLosePopupForT
   ASSERT_TRUE(
       driver().RunUntil([] { return PopupManager::Instance()->IsActivePopup(UIConstants::UIGameLose); }, limit + 5));
   RunFor(0.6);
-  Shoot("lose.png", {"Backdrop", "Root"}, false);
+  Shoot("lose.png", {"Backdrop", "Root"});
   tap("BtnClose");
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 4));
 }
