@@ -95,9 +95,10 @@ void EachComponent(const json::Value& object, const std::function<void(const jso
   for (const auto& child : object.value("children", json::Value::array())) EachComponent(child, visit);
 }
 
-// Names a hotel's upgrade rows and its floor build at run time: the rows'
-// pictures, the floor items re-skinned by their upgrade levels, and the
-// orders' pictures, from the hotel atlas or its upgrade atlas.
+// Names a hotel's upgrade rows, its floor and its map background build at
+// run time: the rows' pictures, the items re-skinned by their upgrade
+// levels, and the orders' pictures, from the hotel atlas or its upgrade
+// atlas.
 void FloorReferences(const fs::path& upgradeConfig, int hotel, std::vector<Reference>& out) {
   const std::string atlas = "atlas" + std::to_string(hotel), upgrade = "upgrade" + std::to_string(hotel);
   const std::string where = fs::relative(upgradeConfig, kContent).generic_string();
@@ -109,9 +110,12 @@ void FloorReferences(const fs::path& upgradeConfig, int hotel, std::vector<Refer
   }
   const std::string floorName = "hotel" + std::to_string(hotel);
   const fs::path hotelFolder = "Hotel" + std::to_string(hotel);
+  const std::string mapName = "map_bg_" + std::to_string(hotel);
   for (const fs::path& floor :
        {kContent / "archives/GamePlayData/Hotel" / hotelFolder / floorName / (floorName + ".json"),
-        upgradeConfig.parent_path() / floorName / (floorName + ".json")}) {
+        upgradeConfig.parent_path() / floorName / (floorName + ".json"),
+        kContent / "archives/Bundles/MapBg" / (mapName + ".bundle") / (mapName + ".json"),
+        upgradeConfig.parent_path() / (mapName + ".bundle") / (mapName + ".json")}) {
     if (!fs::exists(floor)) continue;
     const json::Value root = json::Parse(Read(floor));
     const std::string at = fs::relative(floor, kContent).generic_string();
@@ -119,13 +123,16 @@ void FloorReferences(const fs::path& upgradeConfig, int hotel, std::vector<Refer
     ObjectsById(root, objects);
     EachComponent(root, [&](const json::Value& c) {
       const json::Value fields = c.value("fields", json::Value::object());
-      if (c["type"] == "ResourceFile" && fields.contains("upgradeByConfigName")) {
+      const bool reskinned = c["type"] == "ResourceFile" || c["type"] == "ResourceItemMap";
+      if (reskinned && fields.contains("upgradeByConfigName")) {
         std::vector<json::Value> images;
         if (fields.contains("imgItem")) images.push_back(fields["imgItem"]);
         for (const auto& ref : fields.value("listImgItem", json::Value::array())) images.push_back(ref);
+        // A map item shown only until its item unlocks (a scaffold) is seen at level 1 only.
+        const std::string config = fields["upgradeByConfigName"].get<std::string>();
+        const Levels seen = fields.value("invert", false) ? Levels{{config, {1}}} : levels;
         for (const auto& ref : images)
-          for (const std::string& name : Suffixed(objects[ref["ref"].get<std::string>()],
-                                                  {fields["upgradeByConfigName"].get<std::string>()}, levels))
+          for (const std::string& name : Suffixed(objects[ref["ref"].get<std::string>()], {config}, seen))
             out.push_back({fields.value("loadFromAtlas", true) ? atlas : upgrade, name, at});
       }
       if (c["type"] == "GamePlayConfig")
