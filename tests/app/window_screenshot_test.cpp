@@ -18,7 +18,7 @@
 #include "app/window_run.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/json/json_utils.h"
-#include "map/map_controller.h"
+#include "map/ui_map.h"
 #include "platform/engine/random.h"
 #include "platform/resources/paths.h"
 #include "platform/sdl/offscreen_frame.h"
@@ -188,7 +188,7 @@ TEST_F(WindowScreenshotTest, TheStartScreenAndTheMapShowTheirWidgetsWhereTheirRe
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 6));
   RunFrames(2);
   // The map under the top bar, the bar's groups where their rects say.
-  std::vector<DrawItem> map = Shoot("map.png", {"EmptyMap", "GemRoot", "GemIcon"});
+  std::vector<DrawItem> map = Shoot("map.png", {"Ground", "GemRoot", "GemIcon"});
   const DrawItem& name = sdl_test::ItemNamed(map, "HotelName");
   EXPECT_FALSE(name.text.empty());
   EXPECT_TRUE(LabelDrawn(name));
@@ -232,14 +232,14 @@ TEST_F(WindowScreenshotTest, TheFocusOverlayDimsTheMapAroundAButtonAndOnlyItsHol
   app::BuildGame(eng());
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 6));
   RunFrames(2);
-  MapController* map = MapController::Instance();
+  UIMap* map = UIMap::Instance();
   ASSERT_NE(map, nullptr);
   int held = 0, actions = 0;
   engine::Vector3 corners[4];
   map->btnAchievement->rectTransform()->GetWorldCorners(corners);
   const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
   UIFocusHelper::Instance()->AddOneFocus(
-      UIFocusType::Rect1, middle, {250, 90}, true, UIFocusHandAnim::CLICK, [&] { ++held; },
+      UIFocusType::Rect1, middle, {100, 80}, true, UIFocusHandAnim::CLICK, [&] { ++held; },
       [&] {
         ++actions;
         UIFocusHelper::Instance()->HideForcus();
@@ -249,18 +249,18 @@ TEST_F(WindowScreenshotTest, TheFocusOverlayDimsTheMapAroundAButtonAndOnlyItsHol
       nullptr, nullptr, UIFocusHandDirection::TOP_RIGHT, 0);
   BubbleTutData bubble;
   bubble.keyContent = "in_tut_hint";
-  bubble.bubbleLocalPos = {0, -300, 0};
+  bubble.bubbleLocalPos = {0, 300, 0};
   bubble.isShowTap = true;
   TutorialManager::Instance()->ShowBubble(bubble);
   RunFor(0.5);
 
-  std::vector<DrawItem> items = Shoot("tutorial_focus.png", {"Cover", "EmptyMap", "Bubble", "GirlLeft"});
+  std::vector<DrawItem> items = Shoot("tutorial_focus.png", {"Cover", "Ground", "Bubble", "GirlLeft"});
   const DrawItem& cover = sdl_test::ItemNamed(items, "Cover");
   ASSERT_EQ(cover.holes.size(), 1u);
   const DrawItem& button = sdl_test::ItemNamed(items, "BtnAchievement");
   EXPECT_EQ(cover.holes[0].center, button.screenRect.center());
   const Color dim = cover.color;
-  EXPECT_TRUE(Near(frame_.PixelAtScreen(sdl_test::PointIn(button, 0.5f, 0.5f)),
+  EXPECT_TRUE(Near(frame_.PixelAtScreen(sdl_test::PointIn(button, 0.5f, 0.08f)),
                    Expected(Color{0x79 / 255.0f, 0x55 / 255.0f, 0x48 / 255.0f, 1})))
       << "the button shows undimmed in the hole";
   EXPECT_TRUE(Near(frame_.PixelAtScreen(sdl_test::ItemNamed(items, "Top").screenRect.center()),
