@@ -141,3 +141,47 @@ TEST_F(MapChainTest, PopupsOpenInChainOrderForTheStoredState) {
 }
 
 }  // namespace
+
+namespace {
+
+// The upgrade suggestion hands the rest of the chain (the next level's goal)
+// to its popup; the popup outlives the scene it was opened in.
+TEST_F(MapChainTest, AChainStepRunAfterItsSceneIsGoneDoesNothing) {
+  WriteTemplate(UIConstants::UIUpgrade, popup_test::kPlainPopup);
+  CurrencyManager::AddCoin(1, 100000, false);
+  Hotel(1)->SetLevel(3);
+  StayIn(1);
+  GamePlayManager::previousState = GamePreviousState::Win;
+  ASSERT_NE(EnterMap(), nullptr);
+  RunFor(0.5);
+  UIPopup* upgrade = TopPopup();
+  ASSERT_NE(upgrade, nullptr);
+  ASSERT_EQ(upgrade->popupName, UIConstants::UIUpgrade);
+
+  GamePlayManager::previousState = GamePreviousState::None;  // the new visit has nothing to show
+  ASSERT_NE(EnterMap(), nullptr);
+  RunFor(0.5);
+  GamePlayManager::previousState = GamePreviousState::Win;
+  upgrade->OnClickBtnClose();
+  RunFor(1);
+  EXPECT_EQ(TopPopup(), nullptr) << "the old visit's goal step must not run";
+  EXPECT_EQ(GamePlayManager::previousState.get(), GamePreviousState::Win);
+}
+
+// The upgrade suggestion opens at most once per visit, however often the chain runs.
+TEST_F(MapChainTest, TheUpgradeSuggestionOpensOncePerVisit) {
+  WriteTemplate(UIConstants::UIUpgrade, popup_test::kPlainPopup);
+  CurrencyManager::AddCoin(1, 100000, false);
+  Hotel(1)->SetLevel(3);
+  StayIn(1);
+  GamePlayManager::previousState = GamePreviousState::NotEnoughKey;
+  MapController* map = EnterMap();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(DriveChain(), std::vector<std::string>{UIConstants::UIUpgrade});
+  map->CanAutoPopupList();
+  EXPECT_EQ(DriveChain(), std::vector<std::string>{});
+  ASSERT_NE(EnterMap(), nullptr);
+  EXPECT_EQ(DriveChain(), std::vector<std::string>{UIConstants::UIUpgrade}) << "a new visit may suggest again";
+}
+
+}  // namespace

@@ -46,6 +46,7 @@ class MapTest : public popup_test::PopupTest {
   void NewRun() {
     RestartRun();
     engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
+    fakes() = services::InstallFakeServices();
     std::filesystem::copy(saved_, dir_.path(),
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
     PrepareRun();
