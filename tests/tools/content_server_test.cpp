@@ -3,10 +3,6 @@
 // the built-in hotel table.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -20,69 +16,20 @@
 #include "platform/archives/asset_archive.h"
 #include "platform/resources/paths.h"
 #include "screens/downloads/bundle_game_play_manager.h"
+#include "support/content_server_process.h"
 #include "support/engine_fixture.h"
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
-
-// The built server on a free port, ended with the test.
-class ServerProcess {
- public:
-  ServerProcess() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    std::vector<std::string> args = {HOTEL_CONTENT_SERVER_TOOL, "--port", "0"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    out_ = fdopen(fds[0], "r");
-    char line[512];
-    // "serving <root> on http://127.0.0.1:<port>"
-    if (out_ && std::fgets(line, sizeof line, out_)) {
-      const std::string text(line);
-      const size_t colon = text.rfind(':');
-      if (colon != std::string::npos) port_ = std::atoi(text.c_str() + colon + 1);
-    }
-  }
-  ~ServerProcess() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (out_) std::fclose(out_);
-  }
-  int port() const { return port_; }
-
- private:
-  pid_t pid_ = 0;
-  FILE* out_ = nullptr;
-  int port_ = 0;
-};
 
 std::string Read(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
-}
-
-std::string OnPort(const std::string& url, int port) {
-  const std::string from = ":8765/";
-  const size_t at = url.find(from);
-  return at == std::string::npos ? url
-                                 : url.substr(0, at) + ":" + std::to_string(port) + "/" + url.substr(at + from.size());
 }
 
 class ContentServerTest : public testing_support::EngineTest {
@@ -94,11 +41,11 @@ class ContentServerTest : public testing_support::EngineTest {
 };
 
 TEST_F(ContentServerTest, HotelsTwoAndThreeInstallFromTheLocalContentServer) {
-  ServerProcess server;
+  testing_support::ContentServerProcess server(HOTEL_CONTENT_SERVER_TOOL);
   ASSERT_GT(server.port(), 0) << "the server did not start";
   std::shared_ptr<TableBundleGamePlay> table;
   ASSERT_NO_THROW(table = TableBundleGamePlay::LoadLocalConfig());
-  for (ModelDownload& row : table->configs) row.path_download = OnPort(row.path_download.value_or(""), server.port());
+  for (ModelDownload& row : table->configs) row.path_download = server.OnPort(row.path_download.value_or(""));
   TableManager::Instance()->tableBundleGamePlay = table;
 
   for (int hotel : {2, 3}) {
@@ -126,6 +73,11 @@ TEST_F(ContentServerTest, HotelsTwoAndThreeInstallFromTheLocalContentServer) {
       ASSERT_NE(atlas, nullptr) << name;
       EXPECT_NE(atlas->GetSprite(kind == "atlas" ? "reception" : "room-1"), nullptr) << name;
     }
+    // ... and its map background, where the archive table names it.
+    const std::string background = "map_bg_" + std::to_string(hotel);
+    auto map = engine::AssetArchive::LoadFromFile((folder / (background + ".bundle")).string());
+    ASSERT_NE(map, nullptr) << background;
+    EXPECT_NE(map->LoadTemplate(background), nullptr) << background;
   }
 
   int icons = 0;
