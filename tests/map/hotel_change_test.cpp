@@ -8,6 +8,7 @@
 #include "map/world/map_camera_controller.h"
 #include "map/world/resource_item_map.h"
 #include "map/world/world_map_controller.h"
+#include "map/world/world_map_item.h"
 #include "platform/graphics/camera.h"
 #include "screens/popups/ui_constants.h"
 #include "screens/resources/resource_manager.h"
@@ -132,6 +133,37 @@ TEST_F(HotelChangeTest, AHotelChangeWhileAPopupIsOpenSkipsTheShortChain) {
   RunFor(1.5);
   EXPECT_EQ(engine::FindObjectOfType<UIGameReward>(), nullptr);
   EXPECT_EQ(Hotel(2)->GetInt("reward_unlock"), 0) << "tried again the next time the full chain runs";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HotelChangeTest, AnItemWithoutUpgradeRowsIsAlwaysShownOrAlwaysHiddenAndMarkersDefaultToElevenUnits) {
+  StayIn(1);
+  ASSERT_NE(EnterMap(), nullptr);
+  for (const bool inverted : {false, true}) {
+    SCOPED_TRACE(inverted);
+    engine::Object* object = engine::NewObject("sofa");
+    object->SetActive(false);
+    auto* image = object->AddComponent<engine::Image>();
+    auto* item = object->AddComponent<ResourceItemMap>();
+    item->upgradeByConfigName = "no_such_item";
+    item->imgItem = image;
+    item->loadFromAtlas = false;
+    item->invert = inverted;
+    object->SetActive(true);
+    EXPECT_EQ(Shown(item), !inverted);
+    RunFrames(1);
+    ASSERT_NE(image->sprite, nullptr);
+    EXPECT_EQ(image->sprite->name, "sofa-1") << "level 1 without a row";
+  }
+  auto* bare = engine::NewObject("Bare")->AddComponent<WorldMapItem>();
+  EXPECT_EQ(bare->leftLimit(), -11);
+  EXPECT_EQ(bare->rightLimit(), 11);
+  EXPECT_EQ(bare->topLimit(), 11);
+  EXPECT_EQ(bare->bottomLimit(), -11);
+  EXPECT_EQ(bare->default_scale, 7);
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "foundation/currency/currency_manager.h"
-#include "foundation/utils/date_time_utils.h"
 #include "foundation/hotels/hotel_data_manager.h"
+#include "foundation/utils/date_time_utils.h"
 #include "foundation/utils/game_utils_hotels.h"
 #include "map/map_test_support.h"
 #include "map/navi/navi_controller.h"

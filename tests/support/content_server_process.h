@@ -56,8 +56,9 @@ class ContentServerProcess {
   std::string OnPort(const std::string& url) const {
     const std::string from = ":8765/";
     const size_t at = url.find(from);
-    return at == std::string::npos ? url
-                                   : url.substr(0, at) + ":" + std::to_string(port_) + "/" + url.substr(at + from.size());
+    return at == std::string::npos
+               ? url
+               : url.substr(0, at) + ":" + std::to_string(port_) + "/" + url.substr(at + from.size());
   }
 
  private:
