@@ -13,7 +13,6 @@
 #include "app/game_app.h"
 #include "foundation/currency/currency_manager.h"
 #include "foundation/data/data_manager.h"
-#include "foundation/json/json_utils.h"
 #include "foundation/tables/table_manager.h"
 #include "foundation/utils/game_utils_hotels.h"
 #include "level/game_play_data_manager.h"
@@ -35,13 +34,13 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "screens/downloads/bundle_game_play_manager.h"
-#include "screens/downloads/download_define.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_constants.h"
 #include "screens/rewards/ui_game_reward.h"
 #include "support/content_server_process.h"
 #include "support/engine_fixture.h"
 #include "support/loopback_server.h"
+#include "support/returning_player.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -55,17 +54,10 @@ class MapRoadTest : public testing_support::EngineTest {
     fakes().reachability->reachability = services::NetworkReachability::ReachableViaLocalAreaNetwork;
     engine::LookRandom::InitState(12);
     // A returning player one level before the end of hotel 1, with the
-    // content list up to date, three SuperStaff boosters.
+    // content list up to date.
     DataManager::Get()->GetDataHotel(1)->SetUnLock(1);
     DataManager::Get()->GetDataHotel(1)->SetLevel(29);
-    DataManager::Get()->download.SetInt(DownloadDefine::RemoteKey, 5);
-    ModelDownload descriptor;
-    descriptor.file_key = DownloadDefine::RemoteKey;
-    descriptor.file_name = "remote_list.json";
-    descriptor.path_download = "http://127.0.0.1:9/unused";
-    descriptor.path_save = "remote_config";
-    descriptor.version = 5;
-    fakes().analytics->SetActiveValue(DownloadDefine::RemoteValueName, JsonUtils::SerializeObject(descriptor));
+    testing_support::ContentListUpToDate(fakes());
   }
   ~MapRoadTest() override { engine::Paths::SetPersistentDataPath(previousData_); }
 

@@ -35,6 +35,7 @@
 #include "screens/tutorial/tutorial_manager.h"
 #include "screens/tutorial/ui_focus_helper.h"
 #include "support/engine_fixture.h"
+#include "support/returning_player.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -102,14 +103,7 @@ class WindowScreenshotTest : public testing_support::EngineTest {
   // start screen shows its loading bar, then the map.
   void ReturningPlayer() {
     DataManager::Get()->GetDataHotel(1)->SetLevel(3);
-    DataManager::Get()->download.SetInt(DownloadDefine::RemoteKey, 5);
-    ModelDownload descriptor;
-    descriptor.file_key = DownloadDefine::RemoteKey;
-    descriptor.file_name = "remote_list.json";
-    descriptor.path_download = "http://127.0.0.1:9/unused";
-    descriptor.path_save = "remote_config";
-    descriptor.version = 5;
-    fakes().analytics->SetActiveValue(DownloadDefine::RemoteValueName, JsonUtils::SerializeObject(descriptor));
+    testing_support::ContentListUpToDate(fakes());
   }
 
   std::string active() { return eng().activeSceneName(); }
