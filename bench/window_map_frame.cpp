@@ -10,6 +10,7 @@
 #include "app/game_app.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/json/json_utils.h"
+#include "foundation/tables/model_download.h"
 #include "platform/core/log.h"
 #include "platform/engine/headless_driver.h"
 #include "platform/engine/random.h"
@@ -23,7 +24,6 @@
 #include "platform/services/fake_services.h"
 #include "platform/ui/draw_list.h"
 #include "screens/downloads/download_define.h"
-#include "screens/downloads/model_download.h"
 
 namespace {
 
@@ -71,6 +71,17 @@ class MapRun {
   std::optional<engine::HeadlessDriver> driver_;
   bool reached_ = false;
 };
+
+// The start-up of a returning player to the map on the virtual clock: the
+// work of the frames (tables, archives, atlases decoded, templates built),
+// not the waits of the loading bar.
+void BM_StartUpToMap(benchmark::State& state) {
+  for (auto _ : state) {
+    MapRun run;
+    if (!run.reached()) return state.SkipWithError("the map scene was not reached");
+  }
+}
+BENCHMARK(BM_StartUpToMap)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // One frame of the map as the window draws it: the draw list built from the
 // object tree, then drawn by the software renderer into an image of the

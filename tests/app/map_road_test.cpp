@@ -17,7 +17,7 @@
 #include "foundation/utils/game_utils_hotels.h"
 #include "level/game_play_data_manager.h"
 #include "level/game_play_manager.h"
-#include "level/level_stand_in.h"
+#include "level/ui/ui_game_win.h"
 #include "map/level_goal/level_goal_controller.h"
 #include "map/map_controller.h"
 #include "map/navi/navi_controller.h"
@@ -40,7 +40,7 @@
 #include "support/content_server_process.h"
 #include "support/engine_fixture.h"
 #include "support/loopback_server.h"
-#include "support/returning_player.h"
+#include "support/game/scenario.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -51,13 +51,9 @@ class MapRoadTest : public testing_support::EngineTest {
  protected:
   MapRoadTest() : previousData_(engine::Paths::PersistentDataPath()) {
     engine::Paths::SetPersistentDataPath(data_.path());
-    fakes().reachability->reachability = services::NetworkReachability::ReachableViaLocalAreaNetwork;
     engine::LookRandom::InitState(12);
-    // A returning player one level before the end of hotel 1, with the
-    // content list up to date.
-    DataManager::Get()->GetDataHotel(1)->SetUnLock(1);
-    DataManager::Get()->GetDataHotel(1)->SetLevel(29);
-    testing_support::ContentListUpToDate(fakes());
+    // A returning player one level before the end of hotel 1, online.
+    testing_support::Scenario::ReturningPlayer().AtHotel(1, 29).Online().Apply(fakes());
   }
   ~MapRoadTest() override { engine::Paths::SetPersistentDataPath(previousData_); }
 
@@ -124,13 +120,14 @@ TEST_F(MapRoadTest, FromTheMapThroughALevelAndTheHotelListIntoHotelTwo) {
   EXPECT_EQ(GamePlayManager::currentLevel.get(), 30);
   ASSERT_TRUE(Until([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIGoal); }));
 
-  // The level is won (no guest can come yet: the test gives the result), and "Map" leaves it.
+  // The level is won (the test gives the result), and the win popup's "Great!" leaves it.
   GamePlayManager::Instance()->HandleGameWin();
-  RunFor(1);
+  ASSERT_TRUE(Until([&] { return Open(UIConstants::UIGameWin) != nullptr; }));
+  RunFor(2);
   EXPECT_EQ(DataManager::Get()->GetDataHotel(1)->Level(), 30);
-  auto* level = engine::FindObjectOfType<GamePlay::LevelStandIn>();
-  ASSERT_NE(level, nullptr);
-  TapOn(level->btnQuit.get());
+  auto* win = dynamic_cast<GamePlay::UIGameWin*>(Open(UIConstants::UIGameWin));
+  ASSERT_NE(win, nullptr);
+  TapOn(win->btnGreat.get());
   ASSERT_TRUE(Until([&] { return active() == "Map"; }));
 
   // Back on the map the hotel is complete: its popup, and Let's go opens the hotel list.

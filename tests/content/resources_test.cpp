@@ -11,17 +11,11 @@
 #include "platform/json/json.h"
 #include "platform/resources/paths.h"
 #include "platform/resources/resource_provider.h"
+#include "support/files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 const fs::path kContent = fs::path(build_settings::kSourceDir) / "content";
 
@@ -37,7 +31,7 @@ TEST(BuiltResources, AreTheContentSourcesEncipheredWhereTheGameDeciphers) {
     SCOPED_TRACE(path);
     auto text = engine::ResourceProvider::LoadText(path);
     ASSERT_TRUE(text.has_value()) << "not built";
-    const std::string source = Read(kContent / (std::string(path) + ".json"));
+    const std::string source = testing_support::ReadFile(kContent / (std::string(path) + ".json"));
     if (enciphered) {
       EXPECT_EQ(EncryptUtils::DecryptStringDefault(*text), source);
     } else {
@@ -55,22 +49,27 @@ TEST(BuiltResources, EverySourceIsBuiltAndNothingElse) {
     if (!entry.is_regular_file() || entry.path().parent_path() == kContent) continue;
     const fs::path rel = fs::relative(entry.path(), kContent);
     // The folders of archives/ become the built-in asset archives instead,
-    // and downloads/ holds the content server's files.
-    if (*rel.begin() == "archives" || *rel.begin() == "downloads") continue;
+    // downloads/ holds the content server's files and art/ the pictures
+    // rendered into atlases.
+    if (*rel.begin() == "archives" || *rel.begin() == "downloads" || *rel.begin() == "art") continue;
     ++sources;
     SCOPED_TRACE(rel.string());
-    const std::string source = Read(entry.path());
+    const std::string source = testing_support::ReadFile(entry.path());
     if (entry.path().extension() == ".json") {
       EXPECT_NO_THROW(json::Parse(source));
     }
     ASSERT_TRUE(fs::is_regular_file(built / rel));
-    const std::string resource = Read(built / rel);
+    const std::string resource = testing_support::ReadFile(built / rel);
     if (resource != source) {
       std::string deciphered;
       EXPECT_NO_THROW(deciphered = EncryptUtils::DecryptStringDefault(resource));
       EXPECT_EQ(deciphered, source);
     }
   }
+  // Besides them, the atlases of the art that no archive takes: a sheet and
+  // its description each.
+  for (const auto& entry : fs::directory_iterator(kContent / "art" / "atlases"))
+    if (fs::exists(built / "Atlases" / (entry.path().filename().string() + ".json"))) sources += 2;
   size_t resources = 0;
   for (const auto& entry : fs::recursive_directory_iterator(built))
     if (entry.is_regular_file()) ++resources;

@@ -9,7 +9,7 @@
 #include "foundation/lives/heart_manager.h"
 #include "foundation/utils/game_utils_hotels.h"
 #include "level/rules/api_manager_goal.h"
-#include "map/level_goal/boost_manager.h"
+#include "map/boosters/boost_manager.h"
 #include "map/level_goal/level_goal_controller.h"
 #include "map/map_test_support.h"
 #include "online/analytics/firebase_controller.h"

@@ -18,6 +18,7 @@
 #include "screens/downloads/bundle_game_play_manager.h"
 #include "support/content_server_process.h"
 #include "support/engine_fixture.h"
+#include "support/files.h"
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
 
@@ -25,19 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 class ContentServerTest : public testing_support::EngineTest {
  protected:
   testing_support::TempDir data;
-  fs::path previous = engine::Paths::PersistentDataPath();
   ContentServerTest() { engine::Paths::SetPersistentDataPath(data.path()); }
-  ~ContentServerTest() override { engine::Paths::SetPersistentDataPath(previous); }
 };
 
 TEST_F(ContentServerTest, HotelsTwoAndThreeInstallFromTheLocalContentServer) {
@@ -63,7 +55,9 @@ TEST_F(ContentServerTest, HotelsTwoAndThreeInstallFromTheLocalContentServer) {
     const fs::path sources = fs::path(build_settings::kSourceDir) / "content/downloads/hotels" /
                              ("hotel" + std::to_string(hotel)) / ("Hotel" + std::to_string(hotel));
     for (const char* file : {"DataFile.json", "UpgradeConfig.json"})
-      EXPECT_EQ(EncryptUtils::DecryptStringDefault(Read(folder / file)), Read(sources / file)) << file;
+      EXPECT_EQ(EncryptUtils::DecryptStringDefault(testing_support::ReadFile(folder / file)),
+                testing_support::ReadFile(sources / file))
+          << file;
     // The hotel's asset archives, where the gameplay resources read them.
     for (const std::string kind : {"atlas", "upgrade"}) {
       const std::string name = kind + std::to_string(hotel);

@@ -6,7 +6,7 @@
 #include "level/floor/customer_manager.h"
 #include "level/floor/floor_stand_ins.h"
 #include "level/game_play_manager.h"
-#include "map/level_goal/boost_manager.h"
+#include "map/boosters/boost_manager.h"
 #include "map/level_goal/booster_controller.h"
 #include "platform/templates/component_registry.h"
 #include "screens/popups/popup_manager.h"

@@ -182,6 +182,23 @@ TEST_F(EventBusTest, PeriodicCleanUpRunsOnTheFirstFrameAfterTenSeconds) {
   EXPECT_FLOAT_EQ(helper->cleanupTimer(), 0.0f) << "the clean-up frame adds no time";
 }
 
+// Quarter-second frames add up exactly, so the frame whose clean-up check
+// sees exactly 10 s is known: only a timer past 10 s cleans up.
+TEST_F(EventBusTest, TheCleanUpNeedsMoreThanTenSecondsNotTenExactly) {
+  Listener* a = Make("a");
+  EventManager::Subscribe(a, &Listener::OnA);
+  EventManager::Unsubscribe(a, &Listener::OnA);
+  auto* helper = eng().FindObject("[EventHelper]")->GetComponent<EventHelper>();
+  for (int i = 0; i < 100 && helper->cleanupTimer() < 10.0f; ++i) Step(0.25);
+  ASSERT_FLOAT_EQ(helper->cleanupTimer(), 10.0f);
+  Step(0.25);
+  EXPECT_FALSE(H()->Removed().empty()) << "a timer of exactly 10 s does not clean up";
+  EXPECT_FLOAT_EQ(helper->cleanupTimer(), 10.25f);
+  Step(0.25);
+  EXPECT_TRUE(H()->Removed().empty());
+  EXPECT_FLOAT_EQ(helper->cleanupTimer(), 0.0f);
+}
+
 TEST_F(EventBusTest, NestedFireOfAnotherTypeCompletesInside) {
   Listener* a = Make("a");
   Listener* b = Make("b");
@@ -193,6 +210,28 @@ TEST_F(EventBusTest, NestedFireOfAnotherTypeCompletesInside) {
   a->during = [] { EventManager::Fire(Other{}); };
   Fire(1);
   EXPECT_EQ(journal, (Journal{"a.A1", "other", "b.B1"}));
+}
+
+TEST_F(EventBusTest, NestedFireOfTheSameTypeCleansUpOnlyWhenTheOuterDeliveryEnds) {
+  // A leaves and fires again: the inner delivery must not close the gap A
+  // left, or the outer one, walking by position, skips B.
+  Listener* a = Make("a");
+  Listener* b = Make("b");
+  Listener* c = Make("c");
+  EventManager::Subscribe(a, &Listener::OnA);
+  EventManager::Subscribe(b, &Listener::OnB);
+  EventManager::Subscribe(c, &Listener::OnB);
+  a->during = [a] {
+    EventManager::Unsubscribe(a, &Listener::OnA);
+    Fire(2);
+    EXPECT_EQ(H()->Actions().size(), 3u) << "no clean-up inside the outer delivery";
+  };
+  Fire(1);
+  EXPECT_EQ(journal, (Journal{"a.A1", "b.B2", "c.B2", "b.B1", "c.B1"}));
+  EXPECT_EQ(H()->Actions().size(), 2u);
+  EXPECT_TRUE(H()->Removed().empty());
+  Fire(3);
+  EXPECT_EQ(journal.back(), "c.B3");
 }
 
 TEST_F(EventBusTest, ActionOfADestroyedTargetDoesNotRun) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -35,6 +36,27 @@ TEST_F(PopupTest, EachShowTakesTheNextOrderAndTheCounterNeverFalls) {
   Step();
   EXPECT_EQ(Open("Test/Plain")->canvas->sortingOrder, 5);
   EXPECT_EQ(PopupManager::GetSortingLayer(1), 6);
+}
+
+TEST_F(PopupTest, ATapReachesOnlyTheTopmostPopup) {
+  int firstHidden = 0, secondHidden = 0;
+  UIPopup* first = Open("Test/Plain", [&] { ++firstHidden; });
+  Open(
+      "Test/Plain", [&] { ++secondHidden; }, "2");
+  Step();
+  // The newer copy's close button lies over the older one's: it takes the tap.
+  const ::testing::AssertionResult covered = Tap(first, "Root/BtnClose");
+  EXPECT_FALSE(covered);
+  EXPECT_NE(std::string(covered.message()).find("is covered by"), std::string::npos) << covered.message();
+  RunFor(0.5);
+  EXPECT_EQ(firstHidden, 0);
+  EXPECT_EQ(secondHidden, 1);
+  EXPECT_TRUE(popups().IsActivePopup("Test/Plain"));
+
+  ASSERT_TRUE(Tap(first, "Root/BtnClose"));
+  RunFor(0.5);
+  EXPECT_EQ(firstHidden, 1);
+  EXPECT_TRUE(popups().IsNoActivePopup());
 }
 
 TEST_F(PopupTest, AMissingTemplateOnlyLogs) {
@@ -123,10 +145,21 @@ TEST_F(PopupTest, ASecondCloseRequestWhileHidingClosesNothingMore) {
     SCOPED_TRACE(c.name);
     int hidden = 0;
     UIPopup* p = Open("Test/Plain", [&] { ++hidden; });
+    engine::Ref<engine::Object> body(p->root.get());
     Step();
     ASSERT_TRUE(Tap(p, "Root/BtnClose"));
+    RunFor(0.12);
+    ASSERT_NE(Sound(AudioConstant::Close_Popup), nullptr);
+    const double soundAt = Sound(AudioConstant::Close_Popup)->time();
+    const float scaleAt = body->transform()->localScale().x;
+    EXPECT_GT(soundAt, 0.05);
+    std::string(c.second) == "Backdrop" ? TapBackdrop(p) : Tap(p, c.second);
+    Step();
+    // Neither the sound nor the shrinking starts again.
+    EXPECT_GE(Sound(AudioConstant::Close_Popup)->time(), soundAt);
+    EXPECT_LE(body->transform()->localScale().x, scaleAt);
     RunFor(0.1);
-    Tap(p, c.second);
+    EXPECT_TRUE(popups().uiPool.empty()) << "gone 0.2 s after the first close, as one hide takes";
     RunFor(0.5);
     EXPECT_EQ(hidden, 1);
     EXPECT_TRUE(popups().uiPool.empty());
@@ -177,7 +210,8 @@ TEST_F(PopupTest, ClosingAnOlderPopupUnderATakenKeyClosesOnlyItself) {
   UIPopup* newer = Open("Test/Rootless");
   engine::Ref<UIPopup> olderRef = older;
   Step();
-  ASSERT_TRUE(Tap(older, "BtnClose"));
+  // The newer copy covers the older one: its close is pressed directly.
+  ASSERT_TRUE(ButtonAt(older, "BtnClose")->Click());
   Step();
   EXPECT_FALSE(olderRef.alive());
   EXPECT_EQ(popups().uiPool["Test/Rootless"].get(), newer);

@@ -3,16 +3,19 @@
 #include <filesystem>
 #include <string>
 
+#include "foundation/tables/table_manager.h"
 #include "platform/engine/object.h"
 #include "platform/resources/paths.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "screens/audio/audio_constant.h"
 #include "screens/audio/audio_manager.h"
+#include "screens/bundles/content_bundle_loader.h"
 #include "screens/bundles/content_bundle_support.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_popup.h"
 #include "support/engine_fixture.h"
+#include "support/tap.h"
 #include "support/temp_dir.h"
 
 namespace popup_test {
@@ -48,11 +51,19 @@ class PopupTest : public testing_support::EngineTest {
     dir_.Write("Test/Plain.json", kPlainPopup);
     dir_.Write("Test/Rootless.json", kRootlessPopup);
     AddSounds();
+    UseArchiveTable();
   }
   // A fresh run: the sounds of the popups are there again.
   void RestartRun() {
     Restart();
     AddSounds();
+    UseArchiveTable();
+  }
+  // As after the start-up: the archive table is read and its loader finds
+  // the atlases the templates name.
+  static void UseArchiveTable() {
+    TableManager::Instance()->LoadLocalConfig();
+    ContentBundleLoader::Instance();
   }
   static void AddSounds() {
     for (const char* name : {AudioConstant::Open_Popup, AudioConstant::Close_Popup, AudioConstant::Open_Gift}) {
@@ -93,11 +104,15 @@ class PopupTest : public testing_support::EngineTest {
     engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
     return t ? t->text : "<no label>";
   }
-  // Taps the button at `path` the way the player does: a click that runs
-  // only when the button can be used.
-  static bool Tap(const engine::Component* c, const std::string& path) {
-    engine::Button* b = ButtonAt(c, path);
-    return b && b->Click();
+  // Taps the widget at `path` the way the player does, through the hit test
+  // at its centre: a click that reaches it only when nothing covers it and
+  // runs only when the button can be used.
+  static ::testing::AssertionResult Tap(const engine::Component* c, const std::string& path) {
+    return testing_support::Tap(c, path);
+  }
+  // Taps the popup's backdrop beside the panel that covers its centre.
+  static ::testing::AssertionResult TapBackdrop(const engine::Component* c) {
+    return testing_support::TapAt(c, "Backdrop", {0.5f, 0.05f});
   }
 
   testing_support::TempDir dir_;

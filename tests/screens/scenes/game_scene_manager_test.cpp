@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "foundation/singleton/persist_across_scenes.h"
+#include "level/characters/customer_controller.h"
 #include "level/floor/customer_manager.h"
 #include "level/game_play_manager.h"
 #include "platform/audio/audio_clip.h"
@@ -138,7 +140,9 @@ TEST_F(SceneSwitchTest, AHeldGamePlayLoadIsReleasedOneSecondAfterBothTheLoadAndT
     engine::Object* floor = engine::NewObject("Floor");
     floor->AddComponent<GamePlay::PersistAcrossScenes>();
     auto* guests = floor->AddComponent<GamePlay::CustomerManager>();
-    auto fillPool = [&] { guests->listCustomer.emplace_back(engine::NewObject("customer0")); };
+    auto fillPool = [&] {
+      guests->listCustomer.emplace_back(engine::NewObject("customer0")->AddComponent<GamePlay::CustomerController>());
+    };
     if (c.poolReadyAfter == 0) fillPool();
     Mark done;
     bool musicAtDone = true;
@@ -270,6 +274,19 @@ TEST_F(SceneSwitchTest, TheLoadingPopupStopsTheSoundsAndShowsOneOfTheNineTipsDra
       EXPECT_EQ(tips, first) << "the same seeds draw the same tips";
   }
   EXPECT_FALSE(log().Contains("Term not Existed"));
+}
+
+// Over many seeds every one of the nine tips shows, and nothing else does.
+TEST_F(SceneSwitchTest, TheTipsDrawnAreExactlyOneToNine) {
+  std::set<int> drawn;
+  for (uint32_t seed = 1; seed <= 150; ++seed) {
+    engine::LookRandom::InitState(seed);
+    engine::Ref<LoadingController> popup(scenes()->InitLoadingScene());
+    ASSERT_TRUE(popup);
+    drawn.insert(std::stoi(popup->tipTerm().substr(12)));
+    popup->Release();
+  }
+  EXPECT_EQ(drawn, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 }  // namespace
