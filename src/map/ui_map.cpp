@@ -16,7 +16,7 @@
 #include "level/game_play_manager.h"
 #include "map/achievements/achievement_manager.h"
 #include "map/level_goal/level_goal_controller.h"
-#include "online/mail/email_manager.h"
+#include "online/email/email_manager.h"
 #include "platform/core/log.h"
 #include "platform/templates/component_registry.h"
 #include "screens/audio/audio_constant.h"

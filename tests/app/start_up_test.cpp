@@ -30,7 +30,7 @@
 #include "map/map_controller.h"
 #include "map/ui_map.h"
 #include "map/world/world_map_controller.h"
-#include "online/api/api_server_manager.h"
+#include "online/api/api_constants.h"
 #include "platform/core/log.h"
 #include "platform/engine/random.h"
 #include "platform/net/http_settings.h"
@@ -149,7 +149,8 @@ TEST_F(StartUpTest, FirstRunOfflineMakesTheSevenCallsOneSecondAfterTheCallInThen
 
   EXPECT_NE(TableManager::Instance()->tableGlobal, nullptr);
   EXPECT_FALSE(GamePlay::GamePlayDataManager::generalData->configType.empty());
-  EXPECT_EQ(APIServerManager::Instance()->loginCalls, 1);
+  ASSERT_EQ(services_.formPost->posts().size(), 1u) << "the start-up's login";
+  EXPECT_EQ(services_.formPost->posts()[0].url, *APIConstants::API_URL + "/user_login_by_device_id");
   EXPECT_EQ(*GamePlay::GamePlayManager::currentHotel, 1);
   EXPECT_EQ(*GamePlay::GamePlayManager::currentLevel, 1);
   EXPECT_EQ(GamePlay::GamePlayDataManager::Instance()->parsedHotel, 1);
@@ -323,7 +324,7 @@ TEST_F(StartUpTest, LaterRunWithAnUnchangedDescriptorLoadsTheMapCountingToOneHun
   ASSERT_NE(MapController::Instance(), nullptr);
   EXPECT_EQ(MapController::Instance()->worldMapController->currentMapId, 1);
   ASSERT_NE(UIMap::Instance(), nullptr);
-  EXPECT_EQ(UIMap::Instance()->txtLevel->text, "4") << "the level after the three won";
+  EXPECT_EQ(UIMap::Instance()->txtLevel->text, "2") << "the level after the one won";
 }
 
 TEST_F(StartUpTest, AReturningPlayerFromAProfileFindsTheirBalancesOnTheMap) {

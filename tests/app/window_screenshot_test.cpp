@@ -33,6 +33,7 @@
 #include "screens/downloads/download_define.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_constants.h"
+#include "screens/resources/resource_manager.h"
 #include "screens/tutorial/tutorial_manager.h"
 #include "screens/tutorial/ui_focus_helper.h"
 #include "support/engine_fixture.h"
@@ -150,11 +151,20 @@ class WindowScreenshotTest : public testing_support::EngineTest {
 
   std::string active() { return eng().activeSceneName(); }
 
+  static bool FromHotelAtlas(const engine::Sprite& sprite) {
+    const GamePlay::ResourceManager* resources = GamePlay::ResourceManager::Instance();
+    if (!resources) return false;
+    for (const auto& atlas : {resources->atlasGamePlay, resources->upgradeGamePlay})
+      if (atlas && atlas->GetSprite(sprite.name).get() == &sprite) return true;
+    return false;
+  }
+
   // Draws the current frame, keeps it as an artefact and checks every plain
   // colour widget and every sprite image against the image, and that no
   // sprite is a placeholder without art; returns the items drawn.
   // Every sprite drawn must have its picture, except where `floorArt` says
-  // the level's floor is in the picture: the floor's atlases are not drawn yet.
+  // the level's floor is in the picture, and the map's hotel items: the
+  // hotels' atlases are not drawn yet.
   std::vector<DrawItem> Shoot(const std::string& fileName, const std::vector<std::string>& mustShow,
                               bool floorArt = true) {
     std::vector<DrawItem> items = engine::DrawList::Build();
@@ -183,7 +193,7 @@ class WindowScreenshotTest : public testing_support::EngineTest {
     }
     for (size_t i = 0; i < items.size(); ++i) {
       const DrawItem& item = items[i];
-      if (item.sprite && floorArt) {
+      if (item.sprite && floorArt && !FromHotelAtlas(*item.sprite)) {
         EXPECT_TRUE(item.sprite->texture) << fileName << ": " << item.name << " has no art";
       }
       for (const engine::DrawPart& part : item.parts)
@@ -265,7 +275,13 @@ TEST_F(WindowScreenshotTest, TheMapsAchievementsButtonOpensTheListWhereItsRectsS
   engine::EventSystem::Current().Tap(sdl_test::PointIn(sdl_test::ItemNamed(map, "BtnAchievement"), 0.3f, 0.5f));
   RunFor(0.6);
   ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIAchievement));
-  std::vector<DrawItem> list = Shoot("achievements.png", {"Backdrop", "BtnClose"});
+  std::vector<DrawItem> list = Shoot("achievements.png", {"BtnClose"});
+  // Below the list the map shows dimmed through the backdrop (the grid of
+  // Shoot falls on the list, the hotel's name and the map's items there).
+  const Vector2 below = sdl_test::PointIn(sdl_test::ItemNamed(list, "Backdrop"), 0.05f, 0.97f);
+  const std::optional<Color> dimmed = PlainColourAt(list, below, frame_.renderer().style().background);
+  ASSERT_TRUE(dimmed) << "only plain colours under the backdrop there";
+  EXPECT_TRUE(Near(frame_.PixelAtScreen(below), Expected(*dimmed)));
   EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const DrawItem& item) { return item.text == "3/3"; }))
       << "the videos row, ready to claim";
 }
