@@ -39,8 +39,8 @@
 #include "screens/rewards/ui_game_reward.h"
 #include "support/content_server_process.h"
 #include "support/engine_fixture.h"
-#include "support/loopback_server.h"
 #include "support/game/scenario.h"
+#include "support/loopback_server.h"
 #include "support/temp_dir.h"
 
 namespace {
