@@ -20,7 +20,7 @@
 #include "foundation/json/json_utils.h"
 #include "foundation/tables/model_download.h"
 #include "level/game_play_manager.h"
-#include "map/map_controller.h"
+#include "map/ui_map.h"
 #include "platform/engine/random.h"
 #include "platform/resources/paths.h"
 #include "platform/sdl/offscreen_frame.h"
@@ -241,7 +241,7 @@ TEST_F(WindowScreenshotTest, TheStartScreenAndTheMapShowTheirWidgetsWhereTheirRe
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 6));
   RunFrames(2);
   // The map under the top bar, the bar's groups where their rects say.
-  std::vector<DrawItem> map = Shoot("map.png", {"EmptyMap", "BtnSetting"});
+  std::vector<DrawItem> map = Shoot("map.png", {"Ground", "BtnSetting"});
   const DrawItem& name = sdl_test::ItemNamed(map, "HotelName");
   EXPECT_FALSE(name.text.empty());
   EXPECT_TRUE(LabelDrawn(name));
@@ -260,7 +260,13 @@ TEST_F(WindowScreenshotTest, TheMapsAchievementsButtonOpensTheListWhereItsRectsS
   engine::EventSystem::Current().Tap(sdl_test::PointIn(sdl_test::ItemNamed(map, "BtnAchievement"), 0.3f, 0.5f));
   RunFor(0.6);
   ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIAchievement));
-  std::vector<DrawItem> list = Shoot("achievements.png", {"Backdrop", "BtnClose"});
+  std::vector<DrawItem> list = Shoot("achievements.png", {"BtnClose"});
+  // Below the list the map shows dimmed through the backdrop (the grid of
+  // Shoot falls on the list, the hotel's name and the map's items there).
+  const Vector2 below = sdl_test::PointIn(sdl_test::ItemNamed(list, "Backdrop"), 0.05f, 0.97f);
+  const std::optional<Color> dimmed = PlainColourAt(list, below, frame_.renderer().style().background);
+  ASSERT_TRUE(dimmed) << "only plain colours under the backdrop there";
+  EXPECT_TRUE(Near(frame_.PixelAtScreen(below), Expected(*dimmed)));
   EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const DrawItem& item) { return item.text == "3/3"; }))
       << "the videos row, ready to claim";
 }
@@ -299,14 +305,14 @@ TEST_F(WindowScreenshotTest, TheFocusOverlayDimsTheMapAroundAButtonAndOnlyItsHol
   app::BuildGame(eng());
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 6));
   RunFrames(2);
-  MapController* map = MapController::Instance();
+  UIMap* map = UIMap::Instance();
   ASSERT_NE(map, nullptr);
   int held = 0, actions = 0;
   engine::Vector3 corners[4];
   map->btnAchievement->rectTransform()->GetWorldCorners(corners);
   const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
   UIFocusHelper::Instance()->AddOneFocus(
-      UIFocusType::Rect1, middle, {250, 90}, true, UIFocusHandAnim::CLICK, [&] { ++held; },
+      UIFocusType::Rect1, middle, {100, 80}, true, UIFocusHandAnim::CLICK, [&] { ++held; },
       [&] {
         ++actions;
         UIFocusHelper::Instance()->HideForcus();
@@ -316,12 +322,12 @@ TEST_F(WindowScreenshotTest, TheFocusOverlayDimsTheMapAroundAButtonAndOnlyItsHol
       nullptr, nullptr, UIFocusHandDirection::TOP_RIGHT, 0);
   BubbleTutData bubble;
   bubble.keyContent = "in_tut_hint";
-  bubble.bubbleLocalPos = {0, -300, 0};
+  bubble.bubbleLocalPos = {0, 300, 0};
   bubble.isShowTap = true;
   TutorialManager::Instance()->ShowBubble(bubble);
   RunFor(0.5);
 
-  std::vector<DrawItem> items = Shoot("tutorial_focus.png", {"Cover", "EmptyMap", "Bubble", "GirlLeft"});
+  std::vector<DrawItem> items = Shoot("tutorial_focus.png", {"Cover", "Ground", "Bubble", "GirlLeft"});
   const DrawItem& cover = sdl_test::ItemNamed(items, "Cover");
   ASSERT_EQ(cover.holes.size(), 1u);
   const DrawItem& button = sdl_test::ItemNamed(items, "BtnAchievement");
