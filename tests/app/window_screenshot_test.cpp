@@ -294,6 +294,21 @@ TEST_F(WindowScreenshotTest, TheFirstLevelShowsItsTopBarOverTheFloorOnceTheGoalB
   ASSERT_TRUE(driver().RunUntil(queued, 30));
   RunFor(1);
   Shoot("level_guests.png", {"Ground", "RoomWall", "Corridor"});
+
+  // The first bubble's moods: the drawn bubble takes the sad, then the angry colour.
+  for (const auto& [file, hex] : {std::pair{"level_sad.png", 0xf3c90c}, std::pair{"level_angry.png", 0xe2553d}}) {
+    SCOPED_TRACE(file);
+    const Color mood{((hex >> 16) & 0xff) / 255.0f, ((hex >> 8) & 0xff) / 255.0f, (hex & 0xff) / 255.0f, 1};
+    auto showing = [&] {
+      const std::vector<DrawItem> items = engine::DrawList::Build();
+      return std::any_of(items.begin(), items.end(), [&](const DrawItem& i) {
+        return i.name == "Bubble" && i.sprite &&
+               std::abs(i.color.r - mood.r) + std::abs(i.color.g - mood.g) + std::abs(i.color.b - mood.b) < 0.02f;
+      });
+    };
+    ASSERT_TRUE(driver().RunUntil(showing, 40));
+    Shoot(file, {"Ground"});
+  }
 }
 
 // A tutorial over the map as the window shows it: the screen dimmed but for
