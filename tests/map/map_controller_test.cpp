@@ -7,6 +7,7 @@
 #include "achievements/achievement_test_support.h"
 #include "map/achievements/achievement_controller.h"
 #include "map/achievements/achievement_item.h"
+#include "map/daily_bonus/daily_bonus_manager.h"
 #include "screens/popups/popup_test_support.h"
 #include "screens/popups/ui_constants.h"
 #include "screens/rewards/ui_double_reward.h"
@@ -19,6 +20,7 @@ using namespace achievement_test;
 class MapAchievementsTest : public popup_test::PopupTest {
  protected:
   MapController* LoadMap() {
+    DailyBonusManager::SaveDailyBonusState();  // today's bonus claimed: no popup over the map
     GameScenes::Register(eng());
     EXPECT_TRUE(eng().LoadSceneImmediate("Map"));
     Step();
