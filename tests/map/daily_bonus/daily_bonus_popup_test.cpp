@@ -12,12 +12,10 @@
 #include "map/daily_bonus/daily_bonus_controller.h"
 #include "map/daily_bonus/daily_bonus_item.h"
 #include "map/daily_bonus/daily_bonus_manager.h"
-#include "online/analytics/firebase_controller.h"
-#include "screens/popups/popup_test_support.h"
 #include "screens/popups/ui_constants.h"
 #include "screens/rewards/ui_double_reward.h"
 #include "screens/rewards/ui_game_reward.h"
-#include "store/ads/all_ads_manager.h"
+#include "screens/rewards/video_offer_test_support.h"
 
 namespace {
 
@@ -28,16 +26,10 @@ using daily_bonus_test::StoredTime;
 
 // The built-in week: day 4 is 300 coins, day 7 is 25 gems and an hour of
 // unlimited lives.
-class DailyBonusPopupTest : public popup_test::PopupTest {
+class DailyBonusPopupTest : public popup_test::VideoOfferTest {
  protected:
   void SetUp() override {
-    PopupTest::SetUp();
-    DataManager::Get()->GetDataHotel(1)->SetLevel(3);
-    FirebaseController::Instance();
-    Step();
-    fakes().analytics->CompleteDependencyCheck(services::DependencyStatus::Available);
-    ExternalModules::AllAdsManager::Instance()->DoStart();
-    fakes().mediationAds->rewardedAvailable = true;
+    VideoOfferTest::SetUp();
     driver().wallClock().SetLocal(At(2024, 3, 8, 10, 0, 0));
   }
 
@@ -71,26 +63,6 @@ class DailyBonusPopupTest : public popup_test::PopupTest {
     ASSERT_TRUE(Box()->btnClaim->Click());
     RunFor(1.5);
   }
-  // "change_type" and "detail" of every credit sent to analytics.
-  std::vector<std::string> Credits() {
-    std::vector<std::string> credits;
-    for (const auto& e : fakes().analytics->events()) {
-      if (!e.parameters) continue;
-      std::string kind, detail;
-      for (const auto& p : *e.parameters) {
-        if (p.name == "change_type") kind = std::get<std::string>(p.value);
-        if (p.name == "detail") detail = std::get<std::string>(p.value);
-      }
-      if (kind.rfind("DAILY_BONUS", 0) == 0) credits.push_back(kind + " " + detail);
-    }
-    return credits;
-  }
-  int EventCount(const std::string& name) {
-    int n = 0;
-    for (const auto& e : fakes().analytics->events()) n += e.name == name ? 1 : 0;
-    return n;
-  }
-  void CloseVideo(bool rewarded) { fakes().mediationAds->PlayRewarded(rewarded); }
   static int Coins() { return CurrencyManager::GetCoin(1); }
 };
 
@@ -145,7 +117,8 @@ TEST_F(DailyBonusPopupTest, APlainClaimPaysOnceStoresTheDayAndWhatFollowsRunsWhe
   Tap(Offer(), "Backdrop");
   RunFor(0.5);
   EXPECT_EQ(Coins(), coins + 300);
-  EXPECT_EQ(Credits(), std::vector<std::string>{"DAILY_BONUS day4"});
+  EXPECT_EQ(Texts("change_type"), std::vector<std::string>{"DAILY_BONUS"});
+  EXPECT_EQ(Texts("detail"), std::vector<std::string>{"day4"});
   EXPECT_EQ(StoredDay(), 4);
   EXPECT_EQ(StoredTime(), "03/08/2024 23:59:59");
   EXPECT_EQ(DailyBonusManager::GetDayRewards(), -1);
@@ -181,7 +154,8 @@ TEST_F(DailyBonusPopupTest, ACompletedVideoDoublesEveryRewardOnceAndAnUnfinished
   RunFor(0.5);
   EXPECT_EQ(CurrencyManager::GetGem(), gems + 50);
   EXPECT_NEAR(static_cast<double>(HeartManager::GetUnlimitTime()), 7200, 2);
-  EXPECT_EQ(Credits(), std::vector<std::string>{"DAILY_BONUS_X2 day7"});
+  EXPECT_EQ(Texts("change_type"), std::vector<std::string>{"DAILY_BONUS_X2"});
+  EXPECT_EQ(Texts("detail"), std::vector<std::string>{"day7"});
   ASSERT_NE(Box(), nullptr);
   EXPECT_EQ(Box()->_data.hotelId, -2);
   EXPECT_EQ(StoredDay(), 7);
