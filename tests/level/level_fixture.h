@@ -15,15 +15,17 @@
 #include "screens/downloads/download_data.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_constants.h"
+#include "screens/resources/resource_manager.h"
 #include "support/engine_fixture.h"
 
 namespace level_test {
 
 // A level of hotel 1 on the built-in tables and general data, with the level
 // manager, the in-level canvas of the start scene and, when asked, a floor
-// of a guest manager and the floor's step positions. No floor template exists
-// yet, so the test stands in for the guests: every spawn tick becomes one
-// guest on the floor (HandleCusChange) once the frame has run.
+// of a guest manager and the floor's step positions. It places no floor
+// template (support/level_driver.h plays real floors), so the test stands in
+// for the guests: every spawn tick becomes one guest on the floor
+// (HandleCusChange) once the frame has run.
 class LevelTest : public testing_support::EngineTest {
  protected:
   LevelTest() {
@@ -33,6 +35,9 @@ class LevelTest : public testing_support::EngineTest {
     DownloadData::Instance()->checkCalls = 1;
     TableManager::Instance()->Init();
     GamePlay::GamePlayDataManager::GetGeneralData();
+    // The archive loader and the general gameplay atlas, for the sprites the in-level canvas names.
+    GamePlay::ResourceManager::Instance();
+    Step();
     engine::Object* holder = engine::NewObject("GamePlayManager");
     engine::DontDestroyOnLoad(holder);
     level = holder->AddComponent<GamePlay::GamePlayManager>();
