@@ -47,7 +47,15 @@ const std::vector<std::string> kAwaitingCode = {"Prefabs/UI/Map/UIEmail"};
 
 // Error lines the game writes by design while it makes content: every coin
 // icon's name is traced at error level.
-bool IsDesignTrace(const std::string& line) { return line.rfind("iconName coin", 0) == 0; }
+// Lines the game writes to the error log on purpose: the coin icon trace, the
+// mapped analytics events of the result popups, and the reachability note of
+// a popup made outside the start scene (as here).
+bool IsDesignTrace(const std::string& line) {
+  for (const char* prefix :
+       {"iconName coin", "TrackingAutoEvent firebaseEvent ", "InternetManager: no reachability verifier"})
+    if (line.rfind(prefix, 0) == 0) return true;
+  return false;
+}
 
 bool IsTemplateSource(const std::string& relative) {
   if (relative.size() < 5 || relative.substr(relative.size() - 5) != ".json") return false;
