@@ -14,7 +14,7 @@
 #include "online/online_test_support.h"
 #include "platform/core/application.h"
 
-namespace {
+namespace api_request_test {
 
 using Names = std::vector<std::string>;
 
@@ -205,4 +205,4 @@ TEST_F(ApiRequestTest, RemoteServerSettingsOverrideOnlyWithUsableValues) {
   EXPECT_FALSE(log().Contains("game.example")) << "addresses are never logged";
 }
 
-}  // namespace
+}  // namespace api_request_test
