@@ -31,7 +31,7 @@ class DailyBonusMapTest : public popup_test::PopupTest {
   auto* Bonus() { return dynamic_cast<DailyBonusController*>(popups().uiPool[UIConstants::UIDailyBonus].get()); }
   // Takes today's reward plainly and claims the box.
   void ClaimPlainly() {
-    ASSERT_TRUE(Tap(Bonus(), "Backdrop"));
+    ASSERT_TRUE(TapBackdrop(Bonus()));
     Step();
     ASSERT_TRUE(Tap(engine::FindObjectOfType<UIDoubleReward>(), "Root/BtnNoThanks"));
     RunFor(2.5);

@@ -107,8 +107,8 @@ TEST_F(DailyBonusPopupTest, APlainClaimPaysOnceStoresTheDayAndWhatFollowsRunsWhe
   int followed = 0;
   DailyBonusController* popup = OpenBonus(&followed);
   ASSERT_NE(popup, nullptr);
-  ASSERT_TRUE(Tap(popup, "Backdrop"));  // a tap outside the cells claims today
-  Tap(popup, "Backdrop");
+  ASSERT_TRUE(TapBackdrop(popup));  // a tap outside the cells claims today
+  TapBackdrop(popup);
   Tap(Cell(4), "Root/Bg");
   EXPECT_FALSE(Tap(Cell(5), "Root/Bg")) << "only today's cell claims";
   Step();
@@ -187,7 +187,7 @@ TEST_F(DailyBonusPopupTest, ADayWithoutACellOrRewardsPaysNothingLogsAndTheStreak
     int followed = 0;
     DailyBonusController* popup = OpenBonus(&followed);
     ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(Tap(popup, "Backdrop"));
+    ASSERT_TRUE(TapBackdrop(popup));
     RunFor(0.5);
     EXPECT_EQ(Offers(), 0u) << "nothing to double";
     EXPECT_EQ(Box(), nullptr);
