@@ -17,12 +17,12 @@ void InteractToCleanRoom::OnEnable() {
   if (!interactToMove) interactToMove = engine::Ref<InteractToMove>(GetComponent<InteractToMove>());
   if (!roomEffecter) roomEffecter = engine::Ref<RoomEffecter>(GetComponent<RoomEffecter>());
   if (!timer) timer = engine::Ref<ShowFoodTimer>(GetComponent<ShowFoodTimer>());
-  InteractItemBase::OnEnable();
+  TimedItem::OnEnable();
   GamePlayManager::onUsingGenie->Add(engine::Action<>(this, &InteractToCleanRoom::OnUsingGenie));
 }
 
 void InteractToCleanRoom::OnDisable() {
-  InteractItemBase::OnDisable();
+  TimedItem::OnDisable();
   GamePlayManager::onUsingGenie->Remove(engine::Action<>(this, &InteractToCleanRoom::OnUsingGenie));
 }
 
@@ -70,7 +70,7 @@ void InteractToCleanRoom::DoMainChar() {
   player->DoingInTime(t);
   player->RemoveHandItem(handRequireItem);
   engine::Ref<InteractToCleanRoom> self(this);
-  tweenDoing = StaffWork::StartDelay(this, t, [self] {
+  StartWork(t, [self] {
     if (InteractToCleanRoom* item = self.get()) item->FinishCleaning();
   });
 }
@@ -84,9 +84,8 @@ void InteractToCleanRoom::FinishCleaning() {
 }
 
 void InteractToCleanRoom::StopCleaning() {
-  tweenDoing.Kill();
+  StopWork();
   if (ShowFoodTimer* clock = timer.get()) clock->ForceKill();
-  tweenDoing = {};
 }
 
 void InteractToCleanRoom::CleanRoom() {
@@ -104,24 +103,13 @@ void InteractToCleanRoom::CleanRoom() {
 
 void InteractToCleanRoom::OnUsingGenie() {
   if (RoomStatus() != ItemStatus::Dirty) return;
-  if (tweenDoing.IsPlaying()) {
+  if (IsWorking()) {
     StopCleaning();
     PlayerController* player = PlayerController::Instance();
     StaffWork::Release(player);
     if (player) player->RemoveCachePositionWithId(PositionOf(resourceFile.get()));
   }
   CleanRoom();
-}
-
-void InteractToCleanRoom::OnPauseGame() { tweenDoing.Pause(); }
-
-void InteractToCleanRoom::OnUnPause() {
-  if (tweenDoing.IsActive() && !tweenDoing.IsPlaying()) tweenDoing.Play();
-}
-
-void InteractToCleanRoom::OnResetLevel() {
-  tweenDoing.Kill();
-  tweenDoing = {};
 }
 
 }  // namespace GamePlay

@@ -2,21 +2,20 @@
 
 #include <string>
 
-#include "level/items/interact_item_base.h"
 #include "level/items/interact_to_move.h"
+#include "level/items/timed_item.h"
 #include "level/visuals/collection_item.h"
 #include "level/visuals/resource_file.h"
 #include "level/visuals/room_effecter.h"
 #include "level/visuals/show_food_timer.h"
 #include "platform/json/record.h"
-#include "platform/tween/tween.h"
 
 namespace GamePlay {
 
 // Cleaning a dirty room (on the room's object): the main character brings
 // the required item, which is used up, and works the cleaning time. The
 // Genie booster cleans every dirty room at once.
-class InteractToCleanRoom : public InteractItemBase {
+class InteractToCleanRoom : public TimedItem {
  public:
   ItemStatus ownerStatus = ItemStatus::Dirty;  // the room status a tap needs
   std::string handRequireItem;
@@ -25,10 +24,9 @@ class InteractToCleanRoom : public InteractItemBase {
   engine::Ref<InteractToMove> interactToMove;
   engine::Ref<RoomEffecter> roomEffecter;
   engine::Ref<ShowFoodTimer> timer;
-  engine::Tween tweenDoing;
 
   JSON_FIELDS_BEGIN(InteractToCleanRoom)
-  JSON_BASE(InteractItemBase)
+  JSON_BASE(TimedItem)
   JSON_FIELD(ownerStatus)
   JSON_FIELD(handRequireItem)
   JSON_FIELD(collection)
@@ -45,9 +43,6 @@ class InteractToCleanRoom : public InteractItemBase {
   // The room is clean now: Free, idle (its free mark when marks show).
   void CleanRoom();
   void OnUsingGenie();
-  void OnPauseGame() override;
-  void OnUnPause() override;
-  void OnResetLevel() override;
 
  protected:
   void OnEnable() override;

@@ -15,7 +15,7 @@ void InteractToDo::OnEnable() {
   if (!stateFlow) stateFlow = engine::Ref<StateFlow>(GetComponent<StateFlow>());
   if (!skeletonAnimator) skeletonAnimator = engine::Ref<SkeletonAnimator>(GetComponent<SkeletonAnimator>());
   CheckHideAnimDoing();
-  InteractItemBase::OnEnable();
+  TimedItem::OnEnable();
 }
 
 void InteractToDo::OnTouchButton() {
@@ -54,13 +54,12 @@ void InteractToDo::DoMainChar() {
   player->DoingInTime(t);
   CheckShowAnimDoing();
   engine::Ref<InteractToDo> self(this);
-  tweenDoing = StaffWork::StartDelay(this, t, [self] {
+  StartWork(t, [self] {
     if (InteractToDo* item = self.get()) item->FinishDoing();
   });
 }
 
 void InteractToDo::FinishDoing() {
-  tweenDoing = {};
   PlayerController* player = PlayerController::Instance();
   const std::string take = data ? data->itemTake : "";
   if (!take.empty() && player) {
@@ -81,18 +80,13 @@ void InteractToDo::FinishDoing() {
 }
 
 void InteractToDo::OnPauseGame() {
-  tweenDoing.Pause();
+  TimedItem::OnPauseGame();
   if (SkeletonAnimator* animator = skeletonAnimator.get()) animator->Pause();
 }
 
 void InteractToDo::OnUnPause() {
-  if (tweenDoing.IsActive() && !tweenDoing.IsPlaying()) tweenDoing.Play();
+  TimedItem::OnUnPause();
   if (SkeletonAnimator* animator = skeletonAnimator.get()) animator->UnPause();
-}
-
-void InteractToDo::OnResetLevel() {
-  tweenDoing.Kill();
-  tweenDoing = {};
 }
 
 void InteractToDo::CheckShowAnimDoing() {

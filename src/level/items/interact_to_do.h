@@ -3,14 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "level/items/interact_item_base.h"
+#include "level/items/timed_item.h"
 #include "level/visuals/resource_file.h"
 #include "level/visuals/show_food_timer.h"
 #include "level/visuals/skeleton_animator.h"
 #include "level/visuals/state_flow.h"
 #include "platform/engine/object.h"
 #include "platform/json/record.h"
-#include "platform/tween/tween.h"
 
 namespace GamePlay {
 
@@ -28,17 +27,16 @@ struct InteractToDoData {
 
 // A machine the main character runs for its work time; it then hands out
 // its item.
-class InteractToDo : public InteractItemBase {
+class InteractToDo : public TimedItem {
  public:
   std::optional<InteractToDoData> data;
   engine::Ref<ShowFoodTimer> showTimerItem;
   engine::Ref<ResourceFile> resourceFile;
   engine::Ref<SkeletonAnimator> skeletonAnimator;
   engine::Ref<StateFlow> stateFlow;
-  engine::Tween tweenDoing;
 
   JSON_FIELDS_BEGIN(InteractToDo)
-  JSON_BASE(InteractItemBase)
+  JSON_BASE(TimedItem)
   JSON_FIELD(data)
   JSON_FIELD(showTimerItem)
   JSON_FIELD(resourceFile)
@@ -52,7 +50,6 @@ class InteractToDo : public InteractItemBase {
   void DoMainChar();
   void OnPauseGame() override;
   void OnUnPause() override;
-  void OnResetLevel() override;
   void CheckShowAnimDoing();
   void CheckHideAnimDoing();
 
