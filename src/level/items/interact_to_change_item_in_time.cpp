@@ -30,10 +30,7 @@ void InteractToChangeItemInTime::DoMainChar() {
   PlayerController* player = PlayerController::Instance();
   if (!player || !data) return;
   if (!player->CheckHasItem(data->itemRequire)) {
-    if (const FoodInfor* food = StaffWork::Food(data->itemRequire))
-      if (BubbleMainchar* b = player->bubble.get()) b->ShowBubbleFood(food);
-    StaffWork::ShowHint(data->touchHelperId);
-    player->HandleDontHaveItem();
+    StaffWork::RefuseMissing(player, data->itemRequire, data->touchHelperId);
     return;
   }
   ShowFoodTimer* timer = showTimerItem.get();

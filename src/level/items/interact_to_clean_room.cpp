@@ -55,9 +55,7 @@ void InteractToCleanRoom::DoMainChar() {
     return;
   }
   if (!player->CheckHasItem(handRequireItem)) {
-    if (BubbleMainchar* b = player->bubble.get(); b && StaffWork::Food(handRequireItem))
-      b->ShowBubbleFood(StaffWork::Food(handRequireItem));
-    player->HandleDontHaveItem();
+    StaffWork::RefuseMissing(player, handRequireItem);
     return;
   }
   ShowFoodTimer* clock = timer.get();

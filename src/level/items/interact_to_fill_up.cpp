@@ -25,10 +25,7 @@ void InteractToFillUp::DoMainChar() {
   PlayerController* player = PlayerController::Instance();
   if (!player) return;
   if (!player->CheckHasItem(itemRequire)) {
-    if (const FoodInfor* food = StaffWork::Food(itemRequire))
-      if (BubbleMainchar* b = player->bubble.get()) b->ShowBubbleFood(food);
-    StaffWork::ShowHint(touchHelperId);
-    player->HandleDontHaveItem();
+    StaffWork::RefuseMissing(player, itemRequire, touchHelperId);
     return;
   }
   ItemFillUpData* set =

@@ -29,4 +29,12 @@ void ShowHint(int touchHelperId) {
   if (TouchHelper* hints = TouchHelper::Instance()) hints->ShowTouchId(touchHelperId);
 }
 
+void RefuseMissing(StaffCharacter* staff, const std::string& itemCode, int touchHelperId) {
+  if (!staff) return;
+  if (const FoodInfor* food = Food(itemCode))
+    if (BubbleMainchar* b = staff->bubble.get()) b->ShowBubbleFood(food);
+  ShowHint(touchHelperId);
+  staff->HandleDontHaveItem();
+}
+
 }  // namespace GamePlay::StaffWork

@@ -20,6 +20,9 @@ void Release(StaffCharacter* staff);
 const FoodInfor* Food(const std::string& nameCode);
 // The touch hint of that id, -1 for none.
 void ShowHint(int touchHelperId);
+// Refusal for an item the staff member lacks: its picture in the bubble
+// (when it has a record), the hint, then "Fail".
+void RefuseMissing(StaffCharacter* staff, const std::string& itemCode, int touchHelperId = -1);
 
 }  // namespace StaffWork
 }  // namespace GamePlay
