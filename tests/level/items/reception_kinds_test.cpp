@@ -72,7 +72,7 @@ TEST_F(ReceptionKindsTest, ATrayGivesItsUnitsAndWhenEmptyShowsTheEmptyMachine) {
   ASSERT_TRUE(play.AdvanceUntil([] { return Player()->status == CharacterStatus::Free; }, 3));
 }
 
-TEST_F(ReceptionKindsTest, ADisplayIsRefilledFromTheHandAndACounterServesFromItsStockInTime) {
+TEST_F(ReceptionKindsTest, ADisplayStartsEmptyAndACounterServesFromItsStockAfterItsWorkTime) {
   engine::Object* display = Place("display", kCheckOutDesk);
   engine::Object* set = display->CreateChild("set");
   engine::Object* unit = set->CreateChild("checkout_unit");
