@@ -66,7 +66,7 @@ void CheckFloor(Check& c, const fs::path& file, int hotel, const FloorFacts& flo
     if (!room.nameCodeOrder || !codes.count(*room.nameCodeOrder))
       c.Problem(file, where + " room " + room.roomName.value_or("?"), "its step code is no sub-order of the floor");
   for (const GamePlay::FoodInfor& food : floor.foods)
-    if (!food.nameCode || !codes.count(*food.nameCode))
+    if (!food.nameCode || (!codes.count(*food.nameCode) && !floor.carried.count(*food.nameCode)))
       c.Problem(file, where + " food " + food.nameCode.value_or("?"), "no step position offers it");
   for (const auto& [code, name] : floor.bonusPatience)
     if (!codes.count(code)) c.Problem(file, where + " bonusPatience " + code, "no such step code");

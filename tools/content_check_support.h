@@ -40,6 +40,7 @@ struct FloorFacts {
   std::vector<GamePlay::StepDefine> stepDefine;
   std::vector<GamePlay::FoodInfor> foods;
   json::OrderedMap<std::string, std::string> bonusPatience;  // step code -> configuration name
+  std::set<std::string> carried;  // item codes the floor's items hand out (no step needs to offer them)
   JSON_FIELDS_BEGIN(FloorFacts)
   JSON_FIELD(items)
   JSON_FIELD(rooms)

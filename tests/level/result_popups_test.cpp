@@ -40,12 +40,15 @@ class ResultPopupsTest : public level_test::LevelScreensTest {
   }
   UIGameWin* Win() {
     level->HandleGameWin();
+    // The popup follows the main character's reaction.
+    driver().RunUntil([] { return PopupManager::Instance()->IsActivePopup(UIConstants::UIGameWin); }, 3);
     RunFrames(1);
     return Open<UIGameWin>(UIConstants::UIGameWin);
   }
   UIGameLose* Lose(GamePreviousState reason) {
     GamePlayManager::previousState = reason;
     level->HandleGameLose();
+    driver().RunUntil([] { return PopupManager::Instance()->IsActivePopup(UIConstants::UIGameLose); }, 3);
     RunFrames(1);
     return Open<UIGameLose>(UIConstants::UIGameLose);
   }
