@@ -1,12 +1,15 @@
 #include "map/map_controller.h"
 
+#include "foundation/tables/current_table_global.h"
 #include "foundation/utils/game_utils_hotels.h"
 #include "level/game_play_manager.h"
 #include "map/achievements/achievement_manager.h"
 #include "platform/templates/component_registry.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_constants.h"
+#include "screens/resources/resource_manager.h"
 #include "screens/top_bar/top_bar_manager.h"
+#include "screens/ui_utils/ui_utils_openers.h"
 
 ENGINE_REGISTER_COMPONENT(MapController);
 
@@ -15,6 +18,12 @@ void MapController::Start() {
     label->text = GameUtils::GetHotelName(*GamePlay::GamePlayManager::currentHotel);
   if (engine::Button* b = btnAchievement.get())
     b->onClick.AddListener(engine::Action<>(this, &MapController::OnClickBtnAchievement));
+  if (engine::Button* b = btnUpgrade.get()) {
+    b->gameObject()->SetActive(GameUtils::IsFeatureUnlocked(CurrentTableGlobal().upgradeUnlock));
+    b->onClick.AddListener(engine::Action<>(this, &MapController::OnClickUpgrades));
+  }
+  // The upgrade pictures and the claim popup need the hotel's atlases.
+  if (!GamePlay::ResourceManager::IsLoadGameplayComplete()) GamePlay::ResourceManager::Instance()->LoadHotelResource();
   TopBarManager::Instance()->Init();
   TopBarManager::Instance()->ShowTopBar();
   AchievementManager::SortListAchievement();
@@ -22,6 +31,10 @@ void MapController::Start() {
 }
 
 void MapController::OnClickBtnAchievement() { PopupManager::Instance()->OpenPopup(UIConstants::UIAchievement); }
+
+void MapController::OnClickBtnUpgrade(std::function<void()> onHide) {
+  UIUtils::OpenUpgrade(GamePlay::GamePlayManager::currentHotel.get(), std::move(onHide));
+}
 
 void MapController::CheckShowIconNoti() {
   if (engine::Object* dot = notiAchievement.get()) dot->SetActive(AchievementManager::HasCompleteItem());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "foundation/singleton/singleton_once.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/object.h"
@@ -9,23 +11,31 @@
 
 // The controller of the "Map" scene. Minimal until the map lands: the
 // scene shows the top bar over an empty map named after the current hotel,
-// with the achievements button and its dot.
+// with the achievements button and its dot and the upgrades button.
 class MapController : public SingletonOnce<MapController> {
  public:
   engine::Ref<engine::Text> txtHotelName;  // stands in for the map background
   engine::Ref<engine::Button> btnAchievement;
   engine::Ref<engine::Object> notiAchievement;  // the dot: some achievement step can be claimed
+  engine::Ref<engine::Button> btnUpgrade;       // shown once the upgrade feature is unlocked
 
   JSON_FIELDS_BEGIN(MapController)
   JSON_FIELD(txtHotelName)
   JSON_FIELD(btnAchievement)
   JSON_FIELD(notiAchievement)
+  JSON_FIELD(btnUpgrade)
   JSON_FIELDS_END
 
   void OnClickBtnAchievement();
+  // The upgrade popup of the current hotel, `onHide` once it has closed;
+  // nothing opens for a hotel without an upgrade configuration.
+  void OnClickBtnUpgrade(std::function<void()> onHide);
   // The dot shows exactly while some achievement step is complete.
   void CheckShowIconNoti();
 
  protected:
   void Start() override;
+
+ private:
+  void OnClickUpgrades() { OnClickBtnUpgrade(nullptr); }
 };
