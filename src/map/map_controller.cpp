@@ -1,6 +1,5 @@
 #include "map/map_controller.h"
 
-#include "foundation/tables/current_table_global.h"
 #include "foundation/utils/game_utils_hotels.h"
 #include "level/game_play_manager.h"
 #include "map/achievements/achievement_manager.h"
@@ -18,10 +17,10 @@ void MapController::Start() {
     label->text = GameUtils::GetHotelName(*GamePlay::GamePlayManager::currentHotel);
   if (engine::Button* b = btnAchievement.get())
     b->onClick.AddListener(engine::Action<>(this, &MapController::OnClickBtnAchievement));
-  if (engine::Button* b = btnUpgrade.get()) {
-    b->gameObject()->SetActive(GameUtils::IsFeatureUnlocked(CurrentTableGlobal().upgradeUnlock));
+  // Shown whatever the feature's unlock level, so the upgrades can be reached
+  // before a level can be won in the window; the map screen applies the rule.
+  if (engine::Button* b = btnUpgrade.get())
     b->onClick.AddListener(engine::Action<>(this, &MapController::OnClickUpgrades));
-  }
   // The upgrade pictures and the claim popup need the hotel's atlases.
   if (!GamePlay::ResourceManager::IsLoadGameplayComplete()) GamePlay::ResourceManager::Instance()->LoadHotelResource();
   TopBarManager::Instance()->Init();

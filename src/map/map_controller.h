@@ -17,7 +17,7 @@ class MapController : public SingletonOnce<MapController> {
   engine::Ref<engine::Text> txtHotelName;  // stands in for the map background
   engine::Ref<engine::Button> btnAchievement;
   engine::Ref<engine::Object> notiAchievement;  // the dot: some achievement step can be claimed
-  engine::Ref<engine::Button> btnUpgrade;       // shown once the upgrade feature is unlocked
+  engine::Ref<engine::Button> btnUpgrade;
 
   JSON_FIELDS_BEGIN(MapController)
   JSON_FIELD(txtHotelName)

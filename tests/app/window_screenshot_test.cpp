@@ -16,6 +16,7 @@
 
 #include "app/game_app.h"
 #include "app/window_run.h"
+#include "foundation/currency/currency_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/json/json_utils.h"
 #include "map/map_controller.h"
@@ -210,6 +211,39 @@ TEST_F(WindowScreenshotTest, TheMapsAchievementsButtonOpensTheListWhereItsRectsS
   std::vector<DrawItem> list = Shoot("achievements.png", {"Backdrop", "Viewport", "achievement_item", "Slot1"});
   EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const DrawItem& item) { return item.text == "3/3"; }))
       << "the videos row, ready to claim";
+}
+
+// The upgrades from the map with the mouse: the list over the detail pane,
+// a level bought with coins, and the delivery handed over by the claim
+// popup, whose Claim closes it.
+TEST_F(WindowScreenshotTest, TheMapsUpgradesButtonOpensTheListAndABoughtLevelIsHandedOver) {
+  ReturningPlayer();
+  CurrencyManager::SetCoin(1, 1000);
+  app::BuildGame(eng());
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 6));
+  RunFrames(2);
+  auto tap = [&](const std::string& name) {
+    std::vector<DrawItem> items = engine::DrawList::Build();
+    engine::EventSystem::Current().Tap(sdl_test::PointIn(sdl_test::ItemNamed(items, name), 0.5f, 0.5f));
+  };
+  tap("BtnUpgrades");
+  RunFor(0.6);
+  ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIUpgrade));
+  std::vector<DrawItem> list = Shoot("upgrades.png", {"PictureFrame", "BtnUpgrade", "Detail"});
+  EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const DrawItem& item) { return item.text == "Check-in Desk"; }));
+
+  tap("BtnUpgrade");  // the desk's next level: 300 coins, delivered at once
+  ASSERT_TRUE(
+      driver().RunUntil([] { return PopupManager::Instance()->IsActivePopup(UIConstants::UIUpgradeClaim); }, 2));
+  RunFor(4);
+  std::vector<DrawItem> claim = Shoot("upgrade_claim.png", {"Panel", "Flare"});
+  EXPECT_TRUE(
+      std::any_of(claim.begin(), claim.end(), [](const DrawItem& item) { return item.text == "Check-in Desk"; }));
+  tap("BtnClaim");
+  RunFor(0.6);
+  EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UIUpgradeClaim));
+  EXPECT_EQ(CurrencyManager::GetCoin(1), 700);
+  EXPECT_EQ(DataManager::Get()->GetDataHotel(1)->upgrade.GetModel(1)->claim_dv, 1);
 }
 
 TEST_F(WindowScreenshotTest, TheFirstLevelShowsItsTopBarOverTheFloorOnceTheGoalBannerHasGone) {
