@@ -35,10 +35,6 @@ class UpgradeDeliveryTest : public UpgradePopupTest {
     popup->DoUpgradeItem();
     return Pane();
   }
-  static int InEffect(const char* name) {
-    std::optional<UpgradeData> row = UpgradeManager::GetUpgradeData(name, 1);
-    return row ? row->level : 0;
-  }
   static int AdsWatched() { return DataManager::Get()->achievement.GetModel(4)->score; }
   // Runs the claim popup to its Claim button; nothing when none opened.
   UpgradeClaimController* RunClaimToItsButton() {
@@ -230,6 +226,8 @@ TEST_F(UpgradeDeliveryTest, AnArrivalReadAsTheMinimumDateOrALevelOfNoDeliveryTim
     model->time_dv = DateTimeUtils::ToStoredText(c.minimumDate ? engine::DateTime::MinValue()
                                                                : engine::DeviceClock::LocalNow().AddSeconds(600));
     DataManager::Get()->GetDataHotel(1)->upgrade.SaveModel(model);
+    const UpgradeData& top = config->data[2];
+    EXPECT_EQ(UpgradeRules::GetUpgradeState(1, top, top), Upgrade_State::Full) << "never counts down";
     OpenUpgrades();
     UpgradeDetailController* pane = Select(1);
     EXPECT_EQ(Entry(1)->state, Upgrade_State::Full);

@@ -26,19 +26,16 @@
 #include "screens/ui_utils/ui_utils_openers.h"
 #include "store/ads/all_ads_manager.h"
 #include "store/shop/iap_small_controller.h"
+#include "upgrade_test_support.h"
 
 namespace upgrade_popup_test {
 
+using namespace upgrade_test;
+
+// A row with a picture of its name and level.
 inline UpgradeData Row(int id, const char* name, int level, int coins = 0, int gems = 0, int delivery = 0) {
-  UpgradeData row;
-  row.id = id;
-  row.configName = name;
+  UpgradeData row = upgrade_test::Row(id, name, level, coins, gems, delivery);
   row.img = std::string(name) + "-" + std::to_string(level);
-  row.level = level;
-  row.unlockAt = 1;
-  row.costCoin = coins;
-  row.costGem = gems;
-  row.timeDelivery = delivery;
   row.quantity = 1;
   row.iconWidth = 200;
   row.iconHeight = 180;
@@ -137,19 +134,6 @@ class UpgradePopupTest : public popup_test::PopupTest {
   }
   static std::string Label(const engine::Ref<engine::Text>& text) { return text ? text->text : "<none>"; }
 
-  static void Balance(int coins, int gems) {
-    CurrencyManager::SetCoin(1, coins);
-    CurrencyManager::SetGem(gems);
-  }
-  static std::shared_ptr<UpgradeModel> Model(int id) {
-    return DataManager::Get()->GetDataHotel(1)->upgrade.GetModel(id);
-  }
-  static void Own(int id, int level) {
-    std::shared_ptr<UpgradeModel> model = Model(id);
-    model->level = level;
-    model->claim_dv = 1;
-    DataManager::Get()->GetDataHotel(1)->upgrade.SaveModel(model);
-  }
   // What the small gem shop was asked for, or -1 when it did not open.
   int SmallShopAsked() {
     auto it = popups().uiPool.find(UIConstants::UISmallIAP);
