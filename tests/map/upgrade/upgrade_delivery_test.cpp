@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/tables/current_table_global.h"
 #include "foundation/utils/date_time_utils.h"
 #include "level/floor/bubble_status.h"
 #include "level/floor/room_infor.h"
@@ -148,7 +149,8 @@ TEST_F(UpgradeDeliveryTest, TheGemSpeedUpChargesOnceHoweverOftenItIsTappedBefore
   EXPECT_EQ(*Model(2)->time_dv, arrival);
 }
 
-TEST_F(UpgradeDeliveryTest, EachCompletedVideoTakesAnHourOffAndARefusedOneNothing) {
+TEST_F(UpgradeDeliveryTest, EachCompletedVideoTakesTheTablesTimeOffAndARefusedOneNothing) {
+  const int off = CurrentTableGlobal().upgradeTimeDecrease;
   auto config = Config();
   config->data[4].timeDelivery = 36000;  // the rooms travel ten hours
   UseConfig(config);
@@ -164,7 +166,7 @@ TEST_F(UpgradeDeliveryTest, EachCompletedVideoTakesAnHourOffAndARefusedOneNothin
 
   struct Case {
     bool completed;
-    int hoursOff;
+    int videosOff;
     int adsCounted;
     const char* gemPrice;  // the speed-up's gem part shown
   } cases[] = {{false, 0, 0, "10"}, {true, 1, 1, "6"}, {true, 2, 2, "2"}};
@@ -173,7 +175,7 @@ TEST_F(UpgradeDeliveryTest, EachCompletedVideoTakesAnHourOffAndARefusedOneNothin
     ASSERT_TRUE(WatchVideo(pane->btnSpeedUpAds, c.completed));
     engine::DateTime now;
     ASSERT_TRUE(DateTimeUtils::TryParseStored(*Model(2)->time_dv, now));
-    EXPECT_DOUBLE_EQ((arrival - now).TotalSeconds(), 3600.0 * c.hoursOff);
+    EXPECT_DOUBLE_EQ((arrival - now).TotalSeconds(), double(off) * c.videosOff);
     EXPECT_EQ(Model(2)->w_ad, c.adsCounted);
     EXPECT_EQ(AdsWatched(), c.adsCounted);
     EXPECT_EQ(Label(pane->txtSpeedUp), c.gemPrice);
@@ -193,9 +195,9 @@ TEST_F(UpgradeDeliveryTest, NearTheArrivalTheFreeClaimButtonPlaysTheVideoAndWith
   Own(2, 1);
   Balance(200, 0);
   UpgradeDetailController* pane = Buy(2);  // two hours away
-  Wait(3600);
+  Wait(7200 - CurrentTableGlobal().upgradeTimeDecrease);
   RunFor(1.1);
-  EXPECT_TRUE(Shown(pane->btnGetForFree.get())) << "an hour or less left";
+  EXPECT_TRUE(Shown(pane->btnGetForFree.get())) << "no more left than a video takes off";
   EXPECT_FALSE(Shown(pane->btnSpeedUpAds.get()));
 
   fakes().reachability->reachability = services::NetworkReachability::NotReachable;
