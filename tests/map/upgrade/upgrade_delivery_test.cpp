@@ -151,7 +151,7 @@ TEST_F(UpgradeDeliveryTest, TheGemSpeedUpChargesOnceHoweverOftenItIsTappedBefore
 
 TEST_F(UpgradeDeliveryTest, EachCompletedVideoTakesTheTablesTimeOffAndARefusedOneNothing) {
   const int off = CurrentTableGlobal().upgradeTimeDecrease;
-  auto config = Config();
+  auto config = PopupConfig();
   config->data[4].timeDelivery = 36000;  // the rooms travel ten hours
   UseConfig(config);
   StartAds();
@@ -219,7 +219,7 @@ TEST_F(UpgradeDeliveryTest, AnArrivalReadAsTheMinimumDateOrALevelOfNoDeliveryTim
   } cases[] = {{"arrival at the minimum date", true}, {"no delivery time", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto config = Config();
+    auto config = PopupConfig();
     if (!c.minimumDate) config->data[2].timeDelivery = 0;
     NewRun(config);
     std::shared_ptr<UpgradeModel> model = Model(1);

@@ -145,7 +145,7 @@ TEST_F(UpgradePopupTest, BuyingPaysTheLevelsPricesOrAsksTheSmallGemShopForTheGem
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto config = Config();
+    auto config = PopupConfig();
     if (c.freeLevel) config->data[1].costCoin = 0;
     NewRun(config);
     Own(1, c.deskLevel);
@@ -186,7 +186,7 @@ TEST_F(UpgradePopupTest, MissingCoinsArePaidWithGemsAtTheExchangeRateRoundedUpOn
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto config = Config(c.exchangeRate);
+    auto config = PopupConfig(c.exchangeRate);
     config->data[2].costCoin = c.levelCoins;
     config->data[2].costGem = c.levelGems;
     NewRun(config);
@@ -240,7 +240,7 @@ TEST_F(UpgradePopupTest, ClosingRestoresTheTopBarRunsTheHideCallbackOnceAndAsksF
       {"type": "UpgradeController"}]})json");
   UpgradeArgs args;
   args.mapId = 1;
-  args.data = Config();
+  args.data = PopupConfig();
   popup = dynamic_cast<UpgradeController*>(
       popups().OpenPopup("Test/BareUpgrade", nullptr, args, nullptr, [&] { ++hidden; }));
   ASSERT_NE(popup, nullptr);

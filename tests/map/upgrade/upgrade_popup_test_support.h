@@ -30,10 +30,13 @@
 
 namespace upgrade_popup_test {
 
-using namespace upgrade_test;
+using upgrade_test::Balance;
+using upgrade_test::InEffect;
+using upgrade_test::Model;
+using upgrade_test::Own;
 
 // A row with a picture of its name and level.
-inline UpgradeData Row(int id, const char* name, int level, int coins = 0, int gems = 0, int delivery = 0) {
+inline UpgradeData PictureRow(int id, const char* name, int level, int coins = 0, int gems = 0, int delivery = 0) {
   UpgradeData row = upgrade_test::Row(id, name, level, coins, gems, delivery);
   row.img = std::string(name) + "-" + std::to_string(level);
   row.quantity = 1;
@@ -46,17 +49,17 @@ inline UpgradeData Row(int id, const char* name, int level, int coins = 0, int g
 // Hotel 1: a desk (3 levels: the second free of delivery, the third 60 s
 // away), rooms (room_2 hidden behind room_1) whose second level travels two
 // hours, a sofa locked until level 6 and a one-level coffee machine.
-inline std::shared_ptr<UpgradeConfig> Config(int exchangeRate = 20) {
+inline std::shared_ptr<UpgradeConfig> PopupConfig(int exchangeRate = 20) {
   auto config = std::make_shared<UpgradeConfig>();
   config->exchangeRate = exchangeRate;
-  UpgradeData desk1 = Row(1, "checkin_desk", 1), desk2 = Row(1, "checkin_desk", 2, 300),
-              desk3 = Row(1, "checkin_desk", 3, 800, 3, 60);
+  UpgradeData desk1 = PictureRow(1, "checkin_desk", 1), desk2 = PictureRow(1, "checkin_desk", 2, 300),
+              desk3 = PictureRow(1, "checkin_desk", 3, 800, 3, 60);
   desk1.bonusPatience = 0;
   desk2.bonusPatience = 1.5f;
   desk3.bonusPatience = 3;
   desk3.gemDelivery = 10;
   desk1.recommend = desk2.recommend = desk3.recommend = 2;
-  UpgradeData room1 = Row(2, "room_1", 1), room2 = Row(2, "room_1", 2, 200, 0, 7200);
+  UpgradeData room1 = PictureRow(2, "room_1", 1), room2 = PictureRow(2, "room_1", 2, 200, 0, 7200);
   room1.targetIds = room2.targetIds = {3};
   room1.checkinPrice = 10;
   room2.checkinPrice = 14;
@@ -64,16 +67,16 @@ inline std::shared_ptr<UpgradeConfig> Config(int exchangeRate = 20) {
   room2.productionTime = 5.25f;
   room2.gemDelivery = 10;
   room1.recommend = room2.recommend = 3;
-  UpgradeData hidden = Row(3, "room_2", 1);
+  UpgradeData hidden = PictureRow(3, "room_2", 1);
   hidden.hide = 1;
   config->data = {desk1, desk2, desk3, room1, room2, hidden};
   for (int level = 1; level <= 3; ++level) {
-    UpgradeData sofa = Row(4, "lobby_sofa", level, 100 * level);
+    UpgradeData sofa = PictureRow(4, "lobby_sofa", level, 100 * level);
     sofa.unlockAt = 6;
     sofa.recommend = 1;
     config->data.push_back(sofa);
   }
-  UpgradeData coffee = Row(5, "coffee_machine", 1);
+  UpgradeData coffee = PictureRow(5, "coffee_machine", 1);
   coffee.foodPrice = 15;
   config->data.push_back(coffee);
   return config;
@@ -90,13 +93,13 @@ class UpgradePopupTest : public popup_test::PopupTest {
     Prepare();
   }
   // Hotel 1 current, at stored level 3, with `config`.
-  static void Prepare(std::shared_ptr<UpgradeConfig> config = Config()) {
+  static void Prepare(std::shared_ptr<UpgradeConfig> config = PopupConfig()) {
     GamePlay::GamePlayManager::currentHotel = 1;
     DataManager::Get()->GetDataHotel(1)->SetLevel(3);
     UseConfig(std::move(config));
   }
   // A fresh run for a row of a table: engine, an empty store and fakes.
-  void NewRun(std::shared_ptr<UpgradeConfig> config = Config()) {
+  void NewRun(std::shared_ptr<UpgradeConfig> config = PopupConfig()) {
     RestartRun();
     engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
     fakes() = services::InstallFakeServices();
