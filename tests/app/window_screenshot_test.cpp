@@ -21,6 +21,7 @@
 #include "foundation/json/json_utils.h"
 #include "foundation/tables/model_download.h"
 #include "level/game_play_manager.h"
+#include "map/daily_bonus/daily_bonus_manager.h"
 #include "map/ui_map.h"
 #include "platform/engine/random.h"
 #include "platform/resources/paths.h"
@@ -137,10 +138,12 @@ class WindowScreenshotTest : public testing_support::EngineTest {
     engine::LookRandom::InitState(12);
   }
 
-  // A player who has played before, with the content list up to date: the
-  // start screen shows its loading bar, then the map.
+  // A player who has played before, with the content list up to date and
+  // today's daily bonus claimed: the start screen shows its loading bar,
+  // then the map.
   void ReturningPlayer() {
     DataManager::Get()->GetDataHotel(1)->SetLevel(3);
+    DailyBonusManager::SaveDailyBonusState();
     DataManager::Get()->download.SetInt(DownloadDefine::RemoteKey, 5);
     ModelDownload descriptor;
     descriptor.file_key = DownloadDefine::RemoteKey;
@@ -328,6 +331,38 @@ TEST_F(WindowScreenshotTest, TheMapsUpgradesButtonOpensTheListAndABoughtLevelIsH
   EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UIUpgradeClaim));
   EXPECT_EQ(CurrencyManager::GetCoin(1), 700);
   EXPECT_EQ(DataManager::Get()->GetDataHotel(1)->upgrade.GetModel(1)->claim_dv, 1);
+}
+
+// The first map visit of a day with the mouse: the daily bonus shows the
+// week with today's cell; a tap on it offers the doubled reward, "No,
+// thanks" opens the reward box, and its claim leaves the map.
+TEST_F(WindowScreenshotTest, TheDailyBonusOpensOnTheFirstMapVisitOfTheDayAndIsClaimedWithTheMouse) {
+  ReturningPlayer();
+  DataManager::Get()->common.SetInt("dailybonus_idx", 1);
+  DataManager::Get()->common.SetString("dailybonus_time", "03/06/2024 23:59:59");  // claimed yesterday
+  const int gems = CurrencyManager::GetGem();
+  app::BuildGame(eng());
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 6));
+  RunFor(1.5);  // the popup opens and its days pop in
+  ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIDailyBonus));
+  std::vector<DrawItem> week = Shoot("daily_bonus.png", {"Backdrop"});
+  auto today = std::find_if(week.begin(), week.end(), [](const DrawItem& item) { return item.text == "Today"; });
+  ASSERT_NE(today, week.end());
+  EXPECT_TRUE(std::any_of(week.begin(), week.end(), [](const DrawItem& item) { return item.text == "Day 7"; }));
+
+  engine::EventSystem::Current().Tap(sdl_test::PointIn(*today, 0.5f, 0.5f));
+  RunFor(0.6);
+  ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIDoubleReward));
+  std::vector<DrawItem> offer = engine::DrawList::Build();
+  engine::EventSystem::Current().Tap(sdl_test::PointIn(sdl_test::ItemNamed(offer, "BtnNoThanks"), 0.5f, 0.5f));
+  RunFor(3);
+  EXPECT_EQ(CurrencyManager::GetGem(), gems + 5);
+  std::vector<DrawItem> box = engine::DrawList::Build();
+  engine::EventSystem::Current().Tap(sdl_test::PointIn(sdl_test::ItemNamed(box, "BtnClaim"), 0.5f, 0.5f));
+  RunFor(1.5);
+  EXPECT_TRUE(PopupManager::Instance()->IsNoActivePopup());
+  EXPECT_EQ(DailyBonusManager::GetDayRewards(), -1);
+  EXPECT_EQ(DataManager::Get()->common.GetInt("dailybonus_idx"), 2);
 }
 
 TEST_F(WindowScreenshotTest, TheFirstLevelShowsItsTopBarOverTheFloorOnceTheGoalBannerHasGone) {

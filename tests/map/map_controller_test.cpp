@@ -5,6 +5,7 @@
 #include "achievements/achievement_test_support.h"
 #include "map/achievements/achievement_controller.h"
 #include "map/achievements/achievement_item.h"
+#include "map/daily_bonus/daily_bonus_manager.h"
 #include "map/ui_map.h"
 #include "screens/popups/popup_test_support.h"
 #include "screens/popups/ui_constants.h"
@@ -18,6 +19,7 @@ using namespace achievement_test;
 class MapAchievementsTest : public popup_test::PopupTest {
  protected:
   UIMap* LoadMap() {
+    DailyBonusManager::SaveDailyBonusState();  // today's bonus claimed: no popup over the map
     GameScenes::Register(eng());
     EXPECT_TRUE(eng().LoadSceneImmediate("Map"));
     Step();
