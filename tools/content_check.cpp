@@ -90,6 +90,20 @@ void CheckLevels(Check& c, int hotel, const MapData& row, const GeneralData& gen
   }
 }
 
+// The sprite names of an atlas: its rect list, or the pictures of its art folder.
+std::optional<std::set<std::string>> SpriteNames(Check& c, const fs::path& atlas) {
+  std::set<std::string> names;
+  if (fs::is_directory(atlas)) {
+    for (const auto& entry : fs::directory_iterator(atlas))
+      if (entry.path().extension() == ".svg") names.insert(entry.path().stem().string());
+    return names;
+  }
+  std::optional<AtlasFile> file = c.Read<AtlasFile>(atlas);
+  if (!file) return std::nullopt;
+  for (const AtlasFile::Sprite& s : file->sprites) names.insert(s.name);
+  return names;
+}
+
 // The upgrade configuration of a hotel against its floor and its upgrade atlas.
 std::optional<UpgradeConfig> CheckUpgrades(Check& c, int hotel, const FloorFacts& floor) {
   const fs::path file = c.HotelFile(hotel, "UpgradeConfig.json");
@@ -123,22 +137,13 @@ std::optional<UpgradeConfig> CheckUpgrades(Check& c, int hotel, const FloorFacts
   for (const std::string& name : names)
     if (!floorNames.count(name)) c.Problem(file, name, "no floor item has this name");
 
-  const fs::path drawn = c.DrawnAtlas("upgrade" + std::to_string(hotel));
-  const fs::path atlasFile = fs::is_directory(drawn) ? drawn : c.UpgradeAtlas(hotel);
-  std::optional<std::set<std::string>> sprites;
-  if (fs::is_directory(drawn)) {
-    sprites.emplace();
-    for (const auto& entry : fs::directory_iterator(drawn))
-      if (entry.path().extension() == ".svg") sprites->insert(entry.path().stem().string());
-  } else if (std::optional<AtlasFile> atlas = c.Read<AtlasFile>(atlasFile)) {
-    sprites.emplace();
-    for (const AtlasFile::Sprite& s : atlas->sprites) sprites->insert(s.name);
-  }
-  if (sprites)
+  const fs::path atlasFile = c.UpgradeAtlas(hotel);
+  if (std::optional<std::set<std::string>> sprites = SpriteNames(c, atlasFile)) {
     for (const UpgradeData& r : config->data)
       if (!r.img || !sprites->count(*r.img))
         c.Problem(file, r.ConfigName() + " level " + std::to_string(r.level),
                   "img \"" + r.img.value_or("") + "\" is not in " + atlasFile.filename().string());
+  }
   return config;
 }
 

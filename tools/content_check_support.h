@@ -95,8 +95,12 @@ class Check {
     if (fs::exists(builtIn)) return builtIn;
     return content_ / "downloads/hotels" / ("hotel" + std::to_string(hotel)) / folder / name;
   }
+  // The hand-written rect list of a hotel's upgrade atlas, or the folder of
+  // its art when the build draws it (one "<sprite>.svg" each).
   fs::path UpgradeAtlas(int hotel) const {
     const std::string n = std::to_string(hotel);
+    const fs::path art = content_ / "art/atlases" / ("upgrade" + n);
+    if (fs::is_directory(art)) return art;
     const fs::path builtIn =
         content_ / "archives/GamePlayData/Hotel" / ("Hotel" + n) / ("upgrade" + n) / ("upgrade" + n + ".json");
     if (fs::exists(builtIn)) return builtIn;

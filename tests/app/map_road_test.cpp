@@ -55,7 +55,7 @@ class MapRoadTest : public testing_support::EngineTest {
     engine::LookRandom::InitState(12);
     // A returning player one level before the end of hotel 1, online.
     testing_support::Scenario::ReturningPlayer().AtHotel(1, 29).Online().Apply(fakes());
-    DailyBonusManager::SaveDailyBonusState();  // today's bonus claimed: no popup over the map
+    DailyBonusManager::SaveDailyBonusState();  // today's bonus claimed: the road has no daily bonus
   }
   ~MapRoadTest() override { engine::Paths::SetPersistentDataPath(previousData_); }
 

@@ -35,7 +35,6 @@
 #include "screens/downloads/download_define.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_constants.h"
-#include "screens/resources/resource_manager.h"
 #include "screens/tutorial/tutorial_manager.h"
 #include "screens/tutorial/ui_focus_helper.h"
 #include "support/engine_fixture.h"
@@ -156,22 +155,10 @@ class WindowScreenshotTest : public testing_support::EngineTest {
 
   std::string active() { return eng().activeSceneName(); }
 
-  static bool FromHotelAtlas(const engine::Sprite& sprite) {
-    const GamePlay::ResourceManager* resources = GamePlay::ResourceManager::Instance();
-    if (!resources) return false;
-    for (const auto& atlas : {resources->atlasGamePlay, resources->upgradeGamePlay})
-      if (atlas && atlas->GetSprite(sprite.name).get() == &sprite) return true;
-    return false;
-  }
-
   // Draws the current frame, keeps it as an artefact and checks every plain
   // colour widget and every sprite image against the image, and that no
   // sprite is a placeholder without art; returns the items drawn.
-  // Every sprite drawn must have its picture, except where `floorArt` says
-  // the level's floor is in the picture, and the map's hotel items: the
-  // hotels' atlases are not drawn yet.
-  std::vector<DrawItem> Shoot(const std::string& fileName, const std::vector<std::string>& mustShow,
-                              bool floorArt = true) {
+  std::vector<DrawItem> Shoot(const std::string& fileName, const std::vector<std::string>& mustShow) {
     std::vector<DrawItem> items = engine::DrawList::Build();
     frame_.Render(items, eng().screenWidth(), eng().screenHeight());
     const std::filesystem::path png = sdl_test::ArtefactPath(fileName);
@@ -198,9 +185,7 @@ class WindowScreenshotTest : public testing_support::EngineTest {
     }
     for (size_t i = 0; i < items.size(); ++i) {
       const DrawItem& item = items[i];
-      if (item.sprite && floorArt && !FromHotelAtlas(*item.sprite)) {
-        EXPECT_TRUE(item.sprite->texture) << fileName << ": " << item.name << " has no art";
-      }
+      if (item.sprite) EXPECT_TRUE(item.sprite->texture) << fileName << ": " << item.name << " has no art";
       for (const engine::DrawPart& part : item.parts)
         EXPECT_TRUE(part.sprite && part.sprite->texture) << fileName << ": " << item.name << "/" << part.name;
       for (float u : {0.3f, 0.4f, 0.5f, 0.6f, 0.7f})
@@ -370,10 +355,39 @@ TEST_F(WindowScreenshotTest, TheFirstLevelShowsItsTopBarOverTheFloorOnceTheGoalB
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 6));
   ASSERT_TRUE(driver().RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIGoal); }, 6));
   RunFor(2);
-  std::vector<DrawItem> level = Shoot("level.png", {"Ground", "RoomWall", "Corridor"}, false);
+  std::vector<DrawItem> level = Shoot("level.png", {"Ground", "RoomWall", "Corridor"});
   const DrawItem& time = sdl_test::ItemNamed(level, "TimeText");
   EXPECT_EQ(time.text, "1:58");
   EXPECT_TRUE(LabelDrawn(time));
+
+  // Later guests queue at the desk, the first showing its order in its bubble.
+  auto queued = [] {
+    const std::vector<DrawItem> items = engine::DrawList::Build();
+    const auto people = std::count_if(items.begin(), items.end(), [](const DrawItem& i) {
+      return i.kind == DrawItem::Kind::Skeleton && !i.parts.empty();
+    });
+    const bool order = std::any_of(items.begin(), items.end(),
+                                   [](const DrawItem& i) { return i.name == "Food" && i.sprite != nullptr; });
+    return people >= 4 && order;  // the two staff members and two guests
+  };
+  ASSERT_TRUE(driver().RunUntil(queued, 30));
+  RunFor(1);
+  Shoot("level_guests.png", {"Ground", "RoomWall", "Corridor"});
+
+  // The first bubble's moods: the drawn bubble takes the sad, then the angry colour.
+  for (const auto& [file, hex] : {std::pair{"level_sad.png", 0xf3c90c}, std::pair{"level_angry.png", 0xe2553d}}) {
+    SCOPED_TRACE(file);
+    const Color mood{((hex >> 16) & 0xff) / 255.0f, ((hex >> 8) & 0xff) / 255.0f, (hex & 0xff) / 255.0f, 1};
+    auto showing = [&] {
+      const std::vector<DrawItem> items = engine::DrawList::Build();
+      return std::any_of(items.begin(), items.end(), [&](const DrawItem& i) {
+        return i.name == "Bubble" && i.sprite &&
+               std::abs(i.color.r - mood.r) + std::abs(i.color.g - mood.g) + std::abs(i.color.b - mood.b) < 0.02f;
+      });
+    };
+    ASSERT_TRUE(driver().RunUntil(showing, 40));
+    Shoot(file, {"Ground"});
+  }
 }
 
 // A tutorial over the map as the window shows it: the screen dimmed but for
@@ -454,7 +468,7 @@ TEST_F(WindowScreenshotTest, TheFirstLevelPausesResumesAndLeavesItsLosePopupForT
   RunFor(0.6);
   ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIGamePause));
   ASSERT_TRUE(GamePlay::GamePlayManager::Instance()->IsPause());
-  Shoot("pause.png", {"Backdrop", "Root"}, false);
+  Shoot("pause.png", {"Backdrop", "Root"});
   tap("BtnContinue");
   RunFor(0.6);
   EXPECT_FALSE(GamePlay::GamePlayManager::Instance()->IsPause());
@@ -463,7 +477,7 @@ TEST_F(WindowScreenshotTest, TheFirstLevelPausesResumesAndLeavesItsLosePopupForT
   ASSERT_TRUE(
       driver().RunUntil([] { return PopupManager::Instance()->IsActivePopup(UIConstants::UIGameLose); }, limit + 5));
   RunFor(0.6);
-  Shoot("lose.png", {"Backdrop", "Root"}, false);
+  Shoot("lose.png", {"Backdrop", "Root"});
   tap("BtnClose");
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 4));
 }
