@@ -100,9 +100,8 @@ std::optional<Color> SpriteColourAt(const std::vector<DrawItem>& items, size_t i
   const DrawItem& item = items[index];
   const engine::Rect& r = item.screenRect;
   const bool upright = item.corners[0] == r.min() && item.corners[2] == r.max();
-  // A rect of no size draws nothing (and has no texel to map to).
   if (!item.sprite || !item.sprite->texture || item.imageType != engine::ImageType::Simple || item.preserveAspect ||
-      !upright || r.width <= 0 || r.height <= 0 || (item.clip && !item.clip->Contains(p)))
+      !upright || !(r.width > 0 && r.height > 0) || !r.Contains(p) || (item.clip && !item.clip->Contains(p)))
     return std::nullopt;
   for (size_t i = index + 1; i < items.size(); ++i) {
     const engine::Rect& o = items[i].screenRect;
