@@ -14,13 +14,11 @@
 #include "map/ui_map.h"
 #include "map/upgrade/upgrade_claim_controller.h"
 #include "map/upgrade/upgrade_manager.h"
-#include "map/upgrade/upgrade_utils.h"
 #include "platform/core/log.h"
 #include "screens/localization/i18n_extension.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_constants.h"
 #include "screens/rating/ui_support.h"
-#include "screens/resources/resource_manager.h"
 #include "screens/ui_utils/ui_utils_reward_box.h"
 #include "store/starter_pack/starter_pack_manager.h"
 #include "store/starter_pack/ui_starter_pack.h"
@@ -194,23 +192,8 @@ void MapController::Rate(const Action& next) {
 }
 
 void MapController::UpgradeClaim(const Action& next) {
-  const int hotel = CurrentHotel();
-  std::vector<UpgradeData> list = UpgradeUtils::GetListItemsNeedClaim(hotel);
-  if (list.empty()) return Run(next);
-  auto atlas = GamePlay::ResourceManager::Instance()->GetCurrentUpgradeAtlas();
-  if (!atlas) {
-    engine::Log::Error("upgradeAtlas is NULL");
-    return Run(next);
-  }
   // The claim popup goes on with the chain itself when it has finished.
-  bool handed = false;
-  PopupManager::Instance()->OpenPopup(UIConstants::UIUpgradeClaim, [&](UIPopup* popup) {
-    if (auto* claim = dynamic_cast<UpgradeClaimController*>(popup)) {
-      handed = true;
-      claim->Init(std::move(list), next, hotel, atlas);
-    }
-  });
-  if (!handed) Run(next);
+  UpgradeClaimController::ShowDeliveredThen(CurrentHotel(), next);
 }
 
 void MapController::UpgradeByWinLose(const Action& next) {

@@ -275,6 +275,48 @@ TEST_F(WindowScreenshotTest, TheMapsAchievementsButtonOpensTheListWhereItsRectsS
       << "the videos row, ready to claim";
 }
 
+// The upgrades from the map with the mouse: the list over the detail pane,
+// a level bought with coins, and the delivery handed over by the claim
+// popup, whose Claim closes it.
+TEST_F(WindowScreenshotTest, TheMapsUpgradesButtonOpensTheListAndABoughtLevelIsHandedOver) {
+  ReturningPlayer();
+  CurrencyManager::SetCoin(1, 1000);
+  app::BuildGame(eng());
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 6));
+  RunFrames(2);
+  // The map and the pane both have a "BtnUpgrade": the one drawn last is on top.
+  auto tap = [&](const std::string& name) {
+    std::vector<DrawItem> items = engine::DrawList::Build();
+    auto top = std::find_if(items.rbegin(), items.rend(), [&](const DrawItem& item) { return item.name == name; });
+    ASSERT_NE(top, items.rend()) << name;
+    engine::EventSystem::Current().Tap(sdl_test::PointIn(*top, 0.5f, 0.5f));
+  };
+  tap("BtnUpgrade");
+  RunFor(0.6);
+  ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIUpgrade));
+  std::vector<DrawItem> list = Shoot("upgrades.png", {"PictureFrame", "BtnUpgrade", "Detail"});
+  EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const DrawItem& item) { return item.text == "Check-in Desk"; }));
+
+  tap("BtnUpgrade");  // the desk's next level: 300 coins, delivered at once
+  ASSERT_TRUE(
+      driver().RunUntil([] { return PopupManager::Instance()->IsActivePopup(UIConstants::UIUpgradeClaim); }, 2));
+  RunFor(4);
+  // The popup lies over the map's item sprites, so no point of it is a plain
+  // colour to compare: its Claim label shows instead.
+  std::vector<DrawItem> claim = Shoot("upgrade_claim.png", {});
+  const auto label =
+      std::find_if(claim.begin(), claim.end(), [](const DrawItem& item) { return item.text == "Claim"; });
+  ASSERT_NE(label, claim.end());
+  EXPECT_TRUE(LabelDrawn(*label));
+  EXPECT_TRUE(
+      std::any_of(claim.begin(), claim.end(), [](const DrawItem& item) { return item.text == "Check-in Desk"; }));
+  tap("BtnClaim");
+  RunFor(0.6);
+  EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UIUpgradeClaim));
+  EXPECT_EQ(CurrencyManager::GetCoin(1), 700);
+  EXPECT_EQ(DataManager::Get()->GetDataHotel(1)->upgrade.GetModel(1)->claim_dv, 1);
+}
+
 // The first map visit of a day with the mouse: the daily bonus shows the
 // week with today's cell; a tap on it offers the doubled reward, "No,
 // thanks" opens the reward box, and its claim leaves the map.
