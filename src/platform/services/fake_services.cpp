@@ -8,7 +8,8 @@ FakeServices InstallFakeServices() {
   FakeServices f{std::make_shared<FakeAnalyticsService>(),      std::make_shared<FakeAttributionService>(),
                  std::make_shared<FakeReachabilityService>(),   std::make_shared<LocalNotificationSchedule>(),
                  std::make_shared<StandInSocialLoginService>(), std::make_shared<StandInPushService>(),
-                 std::make_shared<FakeMobileAdsNetwork>(),      std::make_shared<FakeMediationAdsNetwork>()};
+                 std::make_shared<FakeMobileAdsNetwork>(),      std::make_shared<FakeMediationAdsNetwork>(),
+                 std::make_shared<FakeProductCatalogue>(),      std::make_shared<FakePurchaseGateway>()};
   SetAnalytics(f.analytics);
   SetAttribution(f.attribution);
   SetReachability(f.reachability);
@@ -17,6 +18,8 @@ FakeServices InstallFakeServices() {
   SetPush(f.push);
   SetMobileAds(f.mobileAds);
   SetMediationAds(f.mediationAds);
+  SetProductCatalogue(f.productCatalogue);
+  SetPurchases(f.purchases);
   return f;
 }
 
