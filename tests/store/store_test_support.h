@@ -9,6 +9,8 @@
 
 #include "foundation/data/data_manager.h"
 #include "foundation/tables/table_manager.h"
+#include "platform/preferences/memory_preference_store.h"
+#include "platform/preferences/preferences.h"
 #include "online/analytics/firebase_controller.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/popup_test_support.h"
@@ -24,6 +26,16 @@ class StoreTest : public popup_test::PopupTest {
  protected:
   void SetUp() override {
     PopupTest::SetUp();
+    SetUpRun();
+  }
+  // A fresh run for a table row: engine, store, fakes, tables and analytics.
+  void NewRun() {
+    RestartRun();
+    engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
+    fakes() = services::InstallFakeServices();
+    SetUpRun();
+  }
+  void SetUpRun() {
     TableManager::Instance()->LoadLocalConfig();
     DataManager::Get()->GetDataHotel(1)->SetLevel(3);
     FirebaseController::Instance();
