@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "foundation/currency/currency_manager.h"
+#include "platform/services/services.h"
 #include "platform/services/store/desktop_product_catalogue.h"
 #include "platform/services/store/desktop_purchase_gateway.h"
 #include "platform/services/store/purchase_confirmation.h"
-#include "platform/services/services.h"
 #include "platform/ui/draw_list.h"
 #include "platform/ui/event_system.h"
 #include "screens/scenes/game_scenes.h"

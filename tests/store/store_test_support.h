@@ -9,9 +9,9 @@
 
 #include "foundation/data/data_manager.h"
 #include "foundation/tables/table_manager.h"
+#include "online/analytics/firebase_controller.h"
 #include "platform/preferences/memory_preference_store.h"
 #include "platform/preferences/preferences.h"
-#include "online/analytics/firebase_controller.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/popup_test_support.h"
 #include "screens/rewards/ui_game_reward.h"

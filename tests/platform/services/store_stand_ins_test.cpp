@@ -56,8 +56,8 @@ class StoreStandInsTest : public testing_support::EngineTest {
 };
 
 TEST_F(StoreStandInsTest, TheCatalogueListsTheAskedProductsInItsCurrencyAfterItsDelay) {
-  auto catalogue = std::make_shared<services::DesktopProductCatalogue>(services::StandInStoreSettings{"EUR", 0.5},
-                                                                         events_);
+  auto catalogue =
+      std::make_shared<services::DesktopProductCatalogue>(services::StandInStoreSettings{"EUR", 0.5}, events_);
   int ready = 0;
   catalogue->Initialize({{"old", "Old", 1}}, [&ready] { ready += 100; });
   catalogue->Initialize({{"gems", "50 Gems", 0.99}, {"bundle", "Bundle", 2.99}}, [&ready] { ++ready; });

@@ -22,8 +22,8 @@ class BuyPopupsTest : public store_test::StoreTest {
     return popup;
   }
   BuyBoostController* OpenBooster(BoostType type) {
-    auto* popup = dynamic_cast<BuyBoostController*>(
-        popups().OpenPopup(UIConstants::UIBuyBoost, [type](UIPopup* p) { static_cast<BuyBoostController*>(p)->Init(type); }));
+    auto* popup = dynamic_cast<BuyBoostController*>(popups().OpenPopup(
+        UIConstants::UIBuyBoost, [type](UIPopup* p) { static_cast<BuyBoostController*>(p)->Init(type); }));
     Step();
     return popup;
   }

@@ -126,7 +126,8 @@ TEST_F(ShopPopupTest, ABundleCardShowsTheSlotsOfItsRewardsAndIsBoughtThroughTheR
   EXPECT_EQ(starter.txtPrice->text, "$2.99");
   std::vector<std::string> shownSlots;
   for (auto& slot : starter.listGameItems)
-    if (slot->gameObject()->activeSelf()) shownSlots.push_back(std::to_string(static_cast<int>(slot->type)) + ":" + slot->txtNum->text);
+    if (slot->gameObject()->activeSelf())
+      shownSlots.push_back(std::to_string(static_cast<int>(slot->type)) + ":" + slot->txtNum->text);
   EXPECT_EQ(shownSlots, (std::vector<std::string>{"0:1000", "1:100", "2:x2", "7:1h"})) << "slots without a reward hide";
 
   SetGems(5);

@@ -65,17 +65,36 @@ TEST_F(StarterPackTest, TheCurrentPackFollowsTheGateTheSequenceAndTheCountdowns)
       {"a running offer", 11, [this] { Started("welcome", 11, 70.5); }, STARTER_PACK::WELCOME, false, 70},
       {"welcome bought: super starts", 12, [] { Bought("welcome", 12); }, STARTER_PACK::SUPER, true, 0},
       {"welcome run out: super starts", 13, [this] { Started("welcome", 13, -1); }, STARTER_PACK::SUPER, true, 0},
-      {"an end that does not read counts as run out", 14,
-       [] { Store().SetString("time_welcome14", "yesterday"); }, STARTER_PACK::SUPER, true, 0},
-      {"super running", 15, [this] { Bought("welcome", 15); Started("super", 15, 5); }, STARTER_PACK::SUPER, false, 5},
+      {"an end that does not read counts as run out", 14, [] { Store().SetString("time_welcome14", "yesterday"); },
+       STARTER_PACK::SUPER, true, 0},
+      {"super running", 15,
+       [this] {
+         Bought("welcome", 15);
+         Started("super", 15, 5);
+       },
+       STARTER_PACK::SUPER, false, 5},
       {"super excluded: mega after welcome", 16, [] { Bought("welcome", 16); }, STARTER_PACK::MEGA, true, 0},
-      {"mega excluded: nothing after super", 17, [] { Bought("welcome", 17); Bought("super", 17); },
+      {"mega excluded: nothing after super", 17,
+       [] {
+         Bought("welcome", 17);
+         Bought("super", 17);
+       },
        STARTER_PACK::NONE, false, 0},
       {"an excluded hotel", 18, [] {}, STARTER_PACK::NONE, false, 0},
-      {"mega run out", 19, [this] { Bought("welcome", 19); Bought("super", 19); Started("mega", 19, -3); },
+      {"mega run out", 19,
+       [this] {
+         Bought("welcome", 19);
+         Bought("super", 19);
+         Started("mega", 19, -3);
+       },
        STARTER_PACK::NONE, false, 0},
-      {"mega bought", 20, [] { Bought("welcome", 20); Bought("super", 20); Bought("mega", 20); }, STARTER_PACK::NONE,
-       false, 0},
+      {"mega bought", 20,
+       [] {
+         Bought("welcome", 20);
+         Bought("super", 20);
+         Bought("mega", 20);
+       },
+       STARTER_PACK::NONE, false, 0},
       {"a hotel without an unlock rule", 40, [] {}, STARTER_PACK::NONE, false, 0},
   };
   for (const Case& c : cases) {
@@ -120,8 +139,9 @@ TEST_F(StarterPackTest, TheButtonShowsOnlyAStartedOfferWithTimeLeft) {
     bool shown;
     STARTER_PACK type;
     int timeLeft;
-  } cases[] = {{10, true, STARTER_PACK::WELCOME, 90}, {11, false, STARTER_PACK::NONE, 0}, {12, false, STARTER_PACK::NONE, 0},
-               {13, true, STARTER_PACK::MEGA, 30},    {14, false, STARTER_PACK::NONE, 0}, {15, false, STARTER_PACK::NONE, 0}};
+  } cases[] = {{10, true, STARTER_PACK::WELCOME, 90}, {11, false, STARTER_PACK::NONE, 0},
+               {12, false, STARTER_PACK::NONE, 0},    {13, true, STARTER_PACK::MEGA, 30},
+               {14, false, STARTER_PACK::NONE, 0},    {15, false, STARTER_PACK::NONE, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE("hotel " + std::to_string(c.hotel));
     int timeLeft = -1;
