@@ -1,30 +1,15 @@
 #include "store/starter_pack/ui_starter_pack.h"
 
-#include "foundation/utils/behaviour_extensions.h"
 #include "foundation/utils/game_utils_misc.h"
-#include "foundation/utils/game_utils_time.h"
 #include "map/map_controller.h"
 #include "platform/templates/component_registry.h"
-#include "platform/templates/templates.h"
 #include "screens/localization/i18n_extension.h"
-#include "screens/ui_utils/ui_utils_helpers.h"
 #include "screens/ui_utils/ui_utils_msg_box.h"
 #include "screens/ui_utils/ui_utils_reward_box.h"
 #include "store/iap/iap_manager.h"
 #include "store/starter_pack/starter_pack_manager.h"
 
 ENGINE_REGISTER_COMPONENT(UIStarterPack);
-
-void UIStarterPack::InitEvents() {
-  if (engine::Button* b = btnBuy.get()) b->onClick.AddListener(engine::Action<>(this, &UIStarterPack::OnClickBtnBuy));
-  IAPManager::SubscribeIAPEvent(engine::Action<>(this, &UIStarterPack::UpdatePrice));
-  subscribed_ = true;
-}
-
-void UIStarterPack::OnDestroy() {
-  UIPopup::OnDestroy();
-  if (subscribed_) IAPManager::UnsubscribeIAPEvent(engine::Action<>(this, &UIStarterPack::UpdatePrice));
-}
 
 void UIStarterPack::Init(const StarterPackData& row, STARTER_PACK packType, int) {
   data = row;
@@ -34,44 +19,12 @@ void UIStarterPack::Init(const StarterPackData& row, STARTER_PACK packType, int)
   if (engine::Text* t = txtTitle.get()) t->text = StarterPackTitle(packType, row.hotelId);
   UpdatePrice();
   const std::vector<GameRewardItem> rewards = row.rewards.value_or(std::vector<GameRewardItem>{});
-  RewardItem* prototype = rewardItem.get();
-  engine::Object* parent = rewardRoot.get();
-  for (const GameRewardItem& reward : rewards) {
-    if (!prototype || !parent) break;
-    engine::Object* copy = engine::Instantiate(prototype->gameObject(), parent);
-    auto* view = copy ? copy->GetComponent<RewardItem>() : nullptr;
-    if (!view) continue;
-    UIUtils::Reset(copy->transform());
-    copy->SetActive(true);
-    view->SetData(reward);
-    view->SetText(reward);
-  }
+  ShowRewards(rewards);
   if (engine::GridLayoutGroup* grid = gridLayout.get(); grid && rewards.size() <= 2) grid->constraintCount = 1;
-
-  StopCountdown();
-  if (StarterPackManager::GetTimeLeft(data.hotelId, type) <= 0) {
-    if (engine::Object* o = timerRoot.get()) o->SetActive(false);
-    return;
-  }
-  countdown_ = BehaviourExtensions::InvokeRepeatingSafe(
-      this, [this] { Tick(); }, 0, 1);
+  StartCountdown();
 }
 
-void UIStarterPack::Tick() {
-  const int seconds = StarterPackManager::GetTimeLeft(data.hotelId, type);
-  if (seconds > 0) {
-    if (engine::Object* o = timerRoot.get()) o->SetActive(true);
-    if (engine::Text* t = txtTimer.get()) t->text = GameUtils::GetTimeStringFormat(seconds);
-    return;
-  }
-  if (engine::Object* o = timerRoot.get()) o->SetActive(false);
-  StopCountdown();
-}
-
-void UIStarterPack::StopCountdown() {
-  if (countdown_.running() && gameObject()->activeInHierarchy()) StopCoroutine(countdown_);
-  countdown_ = {};
-}
+int UIStarterPack::SecondsLeft() { return StarterPackManager::GetTimeLeft(data.hotelId, type); }
 
 void UIStarterPack::UpdatePrice() {
   if (engine::Text* t = txtPrice.get()) t->text = IAPManager::Instance()->GetIAPData(data.productId.value_or("")).price;
@@ -102,16 +55,4 @@ void UIStarterPack::OnClickBtnBuy() {
 
 void UIStarterPack::AfterClose() {
   if (MapController* map = MapController::Instance()) map->UpdateStarterPackButton();
-}
-
-void UIStarterPack::OnClickBtnClose() {
-  if (isHiding()) return;
-  UIPopup::OnClickBtnClose();
-  AfterClose();
-}
-
-void UIStarterPack::OnClickBtnOutSide() {
-  if (isHiding()) return;
-  UIPopup::OnClickBtnOutSide();
-  AfterClose();
 }

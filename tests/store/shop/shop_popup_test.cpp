@@ -70,7 +70,9 @@ TEST_F(ShopPopupTest, FiveBundlesAndSevenPacksShowFourCardsFirstAndEveryCardAfte
     SCOPED_TRACE("card " + std::to_string(i));
     auto at = std::find(first.begin(), first.end(), static_cast<int>(i));
     EXPECT_EQ(row[i]->gameObject()->activeSelf(), at != first.end());
-    if (at != first.end()) EXPECT_FLOAT_EQ(row[i]->timeDelayShow, firstDelays[at - first.begin()]);
+    if (at != first.end()) {
+      EXPECT_FLOAT_EQ(row[i]->timeDelayShow, firstDelays[at - first.begin()]);
+    }
   }
   auto* secondPair = dynamic_cast<BundleSmallItem*>(row[6]);
   IAPItem& viewMore = *secondPair->iapItem2;
