@@ -1,4 +1,3 @@
-#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -16,31 +15,6 @@
 #include "platform/preferences/sqlite_preference_store.h"
 #include "platform/resources/paths.h"
 
-namespace {
-
-const char* LevelName(engine::LogLevel level) {
-  switch (level) {
-    case engine::LogLevel::Warning:
-      return "warning";
-    case engine::LogLevel::Error:
-      return "error";
-    default:
-      return "info";
-  }
-}
-
-// Every log line with the seconds since start; lines may come from worker threads.
-int AddTimedSink() {
-  const auto start = std::chrono::steady_clock::now();
-  return engine::Log::AddSink([start](engine::LogLevel level, std::string_view message) {
-    const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::fprintf(level == engine::LogLevel::Info ? stdout : stderr, "%9.3f %-7s %.*s\n", t, LevelName(level),
-                 static_cast<int>(message.size()), message.data());
-  });
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   std::string error;
   std::optional<app::AppOptions> options =
@@ -56,7 +30,7 @@ int main(int argc, char** argv) {
   if (options->dataDir) engine::Paths::SetPersistentDataPath(*options->dataDir);
 
   engine::Log::SetConsoleEnabled(false);
-  const int sink = AddTimedSink();
+  const int sink = engine::Log::AddTimedConsoleSink();
   int status = 0;
   {
     engine::Engine game;

@@ -19,11 +19,14 @@
 #include "foundation/utils/game_utils_hotels.h"
 #include "level/game_play_data_manager.h"
 #include "level/game_play_manager.h"
+#include "level/game_support.h"
 #include "level/level_stand_in.h"
+#include "level/ui/ui_topbar_gameplay.h"
 #include "map/map_controller.h"
 #include "online/api/api_server_manager.h"
 #include "platform/core/log.h"
 #include "platform/engine/random.h"
+#include "platform/net/http_settings.h"
 #include "platform/preferences/memory_preference_store.h"
 #include "platform/preferences/preferences.h"
 #include "platform/resources/paths.h"
@@ -214,6 +217,76 @@ TEST_F(StartUpTest, LeavingTheFirstLevelSpendsOneLifeAndLoadsTheMapThroughTheLoa
   EXPECT_EQ(log().Count("LoadScene Map"), 1);
 }
 
+// The first level as the level file describes it, played by the test in
+// place of the guests (no floor exists yet): four guests come, get rooms
+// and leave.
+TEST_F(StartUpTest, TheFirstLevelRunsFromItsLevelFileToAWinAndTheMap) {
+  app::BuildGame(eng());
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 5));
+  GamePlay::GamePlayManager* level = GamePlay::GamePlayManager::Instance();
+  const GamePlay::LevelData& authored = GamePlay::GamePlayDataManager::Instance()->allLevelData.at(1);
+  EXPECT_EQ(level->currentLevelData.num_cus, authored.num_cus);
+  EXPECT_EQ(level->currentLevelData.keys, authored.keys);
+  ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIGoal));
+  auto* screen = engine::FindObjectOfType<GamePlay::LevelStandIn>();
+  RunFrames(1);
+  EXPECT_EQ(screen->txtGoal->text, "Give " + std::to_string(authored.keys) + " guests a room");
+
+  ASSERT_TRUE(driver().RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIGoal); }, 5));
+  GamePlay::UiTopbarGameplay* bar = GamePlay::UiTopbarGameplay::Instance();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->txtTime->text, GamePlay::GameSupport::GetTimeFormat(authored.time_limit));
+  RunFor(10.05);
+  const std::string shown = GamePlay::GameSupport::GetTimeFormat(authored.time_limit - 10);
+  EXPECT_EQ(bar->txtTime->text, shown);
+
+  // Focus loss pauses the level; the stand-in's Resume continues it.
+  eng().SendApplicationFocus(false);
+  EXPECT_TRUE(level->IsPause());
+  RunFor(5);
+  EXPECT_EQ(bar->txtTime->text, shown) << "the clock stands";
+  ASSERT_TRUE(screen->btnResume->gameObject()->activeSelf());
+  eng().SendApplicationFocus(true);
+  ASSERT_TRUE(screen->btnResume->Click());
+  EXPECT_FALSE(level->IsPause());
+  RunFor(1.05);
+  EXPECT_EQ(bar->txtTime->text, GamePlay::GameSupport::GetTimeFormat(authored.time_limit - 11));
+
+  const int lives = HeartManager::GetHeart();
+  for (int i = 0; i < authored.num_cus; ++i) {
+    level->HandleCusChange();
+    level->AddKeysRoom();
+  }
+  for (int i = 0; i < authored.num_cus; ++i) level->HandleCusGoOut();
+  EXPECT_EQ(GamePlay::GamePlayManager::previousState.get(), GamePlay::GamePreviousState::Win);
+  EXPECT_EQ(DataManager::Get()->GetDataHotel(1)->Level(), 1);
+  RunFrames(1);
+  EXPECT_EQ(screen->txtState->text, "Level won");
+
+  ASSERT_TRUE(screen->btnQuit->Click());
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 3));
+  EXPECT_EQ(HeartManager::GetHeart(), lives) << "a won level costs no life";
+  EXPECT_FALSE(level->IsInGame());
+  EXPECT_FALSE(bar->gameObject()->activeInHierarchy()) << "the in-level canvas is hidden";
+  EXPECT_FALSE(GamePlay::GameSupport::IsFirstTimePlay()) << "the next run opens the map";
+}
+
+TEST_F(StartUpTest, TheFirstLevelEndsByItsClockAsALossThatCostsOneLife) {
+  app::BuildGame(eng());
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 5));
+  const int lives = HeartManager::GetHeart();
+  const int limit = GamePlay::GamePlayManager::Instance()->currentLevelData.time_limit;
+  ASSERT_TRUE(driver().RunUntil([] { return GamePlay::GamePlayManager::HasGameResult(); }, limit + 10));
+  EXPECT_EQ(GamePlay::GamePlayManager::previousState.get(), GamePlay::GamePreviousState::NotEnoughKey);
+  EXPECT_EQ(HeartManager::GetHeart(), lives - 1);
+  auto* screen = engine::FindObjectOfType<GamePlay::LevelStandIn>();
+  RunFrames(1);
+  EXPECT_EQ(screen->txtState->text, "Level lost");
+  ASSERT_TRUE(screen->btnQuit->Click());
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 3));
+  EXPECT_EQ(HeartManager::GetHeart(), lives - 1) << "the loss spent its life already";
+}
+
 TEST_F(StartUpTest, LaterRunWithAnUnchangedDescriptorLoadsTheMapCountingToOneHundredOverOneAndAHalfSeconds) {
   MarkPlayedBefore();
   Store(DownloadDefine::RemoteKey, 5);
@@ -314,6 +387,42 @@ TEST_F(StartUpTest, LaterRunWithFilesToDownloadShowsTheRisingPercentageThenMakes
   EXPECT_EQ(GamePlay::GamePlayDataManager::generalData->coinLike, 99);
 }
 
+// A content server that keeps the connection alive, serves the first file
+// and stalls in the second: the stalled transfer ends after the stall
+// time-out, the check finishes as after any failed file, and the map loads.
+TEST_F(StartUpTest, LaterRunAgainstAServerStallingOnAKeptAliveConnectionStillReachesTheMap) {
+  net::SetHttpSettings({.connectTimeoutSeconds = 5, .stallTimeoutSeconds = 0.3});
+  testing_support::LoopbackServer server;
+  auto row = [&](const std::string& key, const std::string& name) {
+    ModelDownload r;
+    r.file_key = key;
+    r.file_name = name;
+    r.path_download = server.Url("/" + name);
+    r.path_save = "content";
+    r.version = 10004005;
+    return r;
+  };
+  server.Set("/remote_list.json", {.body = JsonUtils::SerializeObject(std::vector<ModelDownload>{
+                                       row("first", "first.bin"), row("second", "second.bin")})});
+  server.Set("/first.bin", {.body = std::string(200000, 'a')});
+  server.Set("/second.bin", {.body = std::string(200000, 'b'), .stallAt = 50000});
+  MarkPlayedBefore();
+  Store(DownloadDefine::RemoteKey, 5);
+  Announce(6, server.Url("/remote_list.json"));
+  services_.reachability->reachability = services::NetworkReachability::ReachableViaLocalAreaNetwork;
+  app::BuildGame(eng());
+  Step();
+  ASSERT_TRUE(services_.analytics->CompleteDependencyCheck(services::DependencyStatus::Available));
+  ASSERT_TRUE(services_.analytics->CompleteFetch(services::FetchStatus::Success));
+  const bool reached = testing_support::PumpUntil(driver(), [&] { return active() == "Map"; });
+  net::SetHttpSettings({});
+  ASSERT_TRUE(reached);
+  EXPECT_EQ(DataManager::Get()->download.GetInt("first"), 10004005);
+  EXPECT_EQ(DataManager::Get()->download.GetInt("second"), 0);
+  EXPECT_GT(TimeOf("Download failed : second"), 0);
+  EXPECT_EQ(Names(Calls()), kStartUpCalls);
+}
+
 TEST_F(StartUpTest, AFailedCallIsLoggedByNameAndWithoutTablesTheStartScreenSaysSo) {
   struct Case {
     const char* name;
@@ -324,6 +433,7 @@ TEST_F(StartUpTest, AFailedCallIsLoggedByNameAndWithoutTablesTheStartScreenSaysS
   const Case cases[] = {
       {"general data unreadable", "GamePlayData/General/GeneralData.json", "GamePlayDataManager::GetGeneralData", true},
       {"a built-in table missing", "game_config/table_global.json", "TableManager::Init", false},
+      {"hotel 1's level file missing", "GamePlayData/Hotel/Hotel1/DataFile.json", "LoadNextScene", false},
   };
   const fs::path built = engine::Paths::ResourcesPath();
   for (const Case& c : cases) {
@@ -341,7 +451,11 @@ TEST_F(StartUpTest, AFailedCallIsLoggedByNameAndWithoutTablesTheStartScreenSaysS
       EXPECT_EQ(Names(Calls()), kStartUpCalls);
       EXPECT_EQ(active(), "GamePlay");
     } else {
-      EXPECT_EQ(Names(Calls()), std::vector<std::string>{"TableManager::Init"});
+      if (std::string(c.failedCall) == "TableManager::Init") {
+        EXPECT_EQ(Names(Calls()), std::vector<std::string>{"TableManager::Init"});
+      } else {
+        EXPECT_EQ(Names(Calls()), kStartUpCalls);
+      }
       EXPECT_EQ(active(), "DownloadData");
       EXPECT_TRUE(StartScreen()->groupProcess->activeSelf());
       EXPECT_EQ(StartScreen()->txtPercent->text, DownloadData::StartUpFailedText);

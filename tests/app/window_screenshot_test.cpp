@@ -18,6 +18,7 @@
 #include "app/window_run.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/json/json_utils.h"
+#include "map/map_controller.h"
 #include "platform/engine/random.h"
 #include "platform/resources/paths.h"
 #include "platform/sdl/offscreen_frame.h"
@@ -28,11 +29,14 @@
 #include "platform/services/store/desktop_purchase_gateway.h"
 #include "platform/ui/draw_list.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
 #include "screens/downloads/download_data_scene.h"
 #include "screens/downloads/download_define.h"
 #include "screens/downloads/model_download.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_constants.h"
+#include "screens/tutorial/tutorial_manager.h"
+#include "screens/tutorial/ui_focus_helper.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 
@@ -62,6 +66,17 @@ std::optional<Color> PlainColourAt(const std::vector<DrawItem>& items, Vector2 p
     if (item.clip && !item.clip->Contains(p)) return std::nullopt;
     const bool upright = item.corners[0] == r.min() && item.corners[2] == r.max();
     if (item.kind != DrawItem::Kind::Image || item.sprite || !upright) return std::nullopt;
+    // A mask image: open inside its holes, unsure along their rims.
+    bool inHole = false;
+    for (const engine::MaskHole& h : item.holes) {
+      const Vector2 d{(p.x - h.center.x) / h.extent.x, (p.y - h.center.y) / h.extent.y};
+      const bool circle = h.kind == engine::MaskHole::Kind::Circle;
+      const float reach = circle ? std::sqrt(d.x * d.x + d.y * d.y) : std::max(std::abs(d.x), std::abs(d.y));
+      const float margin = kMargin / std::min(h.extent.x, h.extent.y);
+      if (std::abs(reach - 1) < margin) return std::nullopt;
+      inHole = inHole || reach < 1;
+    }
+    if (inHole) continue;
     if (item.imageType == engine::ImageType::Filled) {
       // A bar filled from one side: the point is on the filled or the empty part.
       const bool horizontal = item.fillMethod == engine::FillMethod::Horizontal;
@@ -200,6 +215,81 @@ TEST_F(WindowScreenshotTest, TheMapsAchievementsButtonOpensTheListWhereItsRectsS
       << "the videos row, ready to claim";
 }
 
+TEST_F(WindowScreenshotTest, TheFirstLevelShowsItsTopBarOverTheFloorOnceTheGoalBannerHasGone) {
+  app::BuildGame(eng());
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 6));
+  ASSERT_TRUE(driver().RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIGoal); }, 6));
+  RunFor(2);
+  std::vector<DrawItem> level = Shoot("level.png", {"Floor"});
+  const DrawItem& time = sdl_test::ItemNamed(level, "Value");  // the first value of the bar: the clock
+  EXPECT_EQ(time.text, "1:58");
+  EXPECT_TRUE(LabelDrawn(time));
+}
+
+// A tutorial over the map as the window shows it: the screen dimmed but for
+// a hole around the achievements button, a frame on it, the hand pointing at
+// it and the bubble; a tap beside the hole is held back, a tap on the hole
+// runs the tutorial's action, which opens the list.
+TEST_F(WindowScreenshotTest, TheFocusOverlayDimsTheMapAroundAButtonAndOnlyItsHoleIsTapped) {
+  ReturningPlayer();
+  app::BuildGame(eng());
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 6));
+  RunFrames(2);
+  MapController* map = MapController::Instance();
+  ASSERT_NE(map, nullptr);
+  int held = 0, actions = 0;
+  engine::Vector3 corners[4];
+  map->btnAchievement->rectTransform()->GetWorldCorners(corners);
+  const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+  UIFocusHelper::Instance()->AddOneFocus(
+      UIFocusType::Rect1, middle, {250, 90}, true, UIFocusHandAnim::CLICK, [&] { ++held; },
+      [&] {
+        ++actions;
+        UIFocusHelper::Instance()->HideForcus();
+        TutorialManager::Instance()->HideBubble();
+        map->OnClickBtnAchievement();
+      },
+      nullptr, nullptr, UIFocusHandDirection::TOP_RIGHT, 0);
+  BubbleTutData bubble;
+  bubble.keyContent = "in_tut_hint";
+  bubble.bubbleLocalPos = {0, -300, 0};
+  bubble.isShowTap = true;
+  TutorialManager::Instance()->ShowBubble(bubble);
+  RunFor(0.5);
+
+  std::vector<DrawItem> items = Shoot("tutorial_focus.png", {"Cover", "EmptyMap", "Bubble", "GirlLeft"});
+  const DrawItem& cover = sdl_test::ItemNamed(items, "Cover");
+  ASSERT_EQ(cover.holes.size(), 1u);
+  const DrawItem& button = sdl_test::ItemNamed(items, "BtnAchievement");
+  EXPECT_EQ(cover.holes[0].center, button.screenRect.center());
+  const Color dim = cover.color;
+  EXPECT_TRUE(Near(frame_.PixelAtScreen(sdl_test::PointIn(button, 0.5f, 0.5f)),
+                   Expected(Color{0x79 / 255.0f, 0x55 / 255.0f, 0x48 / 255.0f, 1})))
+      << "the button shows undimmed in the hole";
+  EXPECT_TRUE(Near(frame_.PixelAtScreen(sdl_test::ItemNamed(items, "Top").screenRect.center()),
+                   Expected(Color{1, 0xEB / 255.0f, 0x3B / 255.0f, 1})))
+      << "the frame's edge";
+  const DrawItem& hand = sdl_test::ItemNamed(items, "HandSkeleton");
+  EXPECT_EQ(hand.kind, DrawItem::Kind::Skeleton);
+  EXPECT_EQ(hand.animation, "animation");
+  EXPECT_GT(hand.screenRect.center().y, button.screenRect.center().y) << "the hand sits above the hole";
+  EXPECT_EQ(sdl_test::ItemNamed(items, "Content").text, "Tap where the hand points");
+  EXPECT_GT(dim.a, 0.5f);
+
+  engine::EventSystem::Current().Tap(sdl_test::PointIn(sdl_test::ItemNamed(items, "HotelName"), 0.5f, 0.5f));
+  engine::EventSystem::Current().Tap(sdl_test::PointIn(sdl_test::ItemNamed(items, "GemRoot"), 0.5f, 0.5f));
+  RunFor(0.6);
+  EXPECT_EQ(held, 2) << "taps beside the hole reach nothing but the overlay";
+  EXPECT_TRUE(PopupManager::Instance()->IsNoActivePopup());
+
+  engine::EventSystem::Current().Tap(sdl_test::PointIn(button, 0.5f, 0.5f));
+  RunFor(0.6);
+  EXPECT_EQ(actions, 1);
+  EXPECT_EQ(held, 2);
+  EXPECT_FALSE(UIFocusHelper::Instance()->IsActiveFocus());
+  EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIAchievement)) << "the action opened the list";
+}
+
 // The shop from the top bar's "+" with the mouse, and a bundle's purchase
 // asked in the stand-in confirmation, both where their rects say.
 TEST_F(WindowScreenshotTest, TheShopAndItsPurchaseConfirmationShowWhereTheirRectsSay) {
@@ -248,6 +338,52 @@ TEST_F(WindowScreenshotTest, TheWindowRunReachesTheMapAndEndsWhenTheWindowCloses
   EXPECT_EQ(active(), "Map");
   EXPECT_LE(frames, 600);
   EXPECT_EQ(log().Count("Scene Map is active"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Sets or clears environment variables for one test and puts them back.
+class ScopedEnvironment {
+ public:
+  void Set(const char* name, const char* value) {
+    const char* old = std::getenv(name);
+    saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedEnvironment() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+      if (it->second)
+        setenv(it->first.c_str(), it->second->c_str(), 1);
+      else
+        unsetenv(it->first.c_str());
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// Without any display the window run says so and builds nothing, instead of
+// running the game unseen on SDL's offscreen driver.
+TEST_F(WindowScreenshotTest, WithoutADisplayTheWindowRunFailsAndSaysWhy) {
+  if (std::filesystem::exists("/dev/dri")) GTEST_SKIP() << "a console display may answer here";
+  testing_support::TempDir runtimeDir;
+  ScopedEnvironment env;
+  env.Set("SDL_VIDEODRIVER", nullptr);
+  env.Set("DISPLAY", nullptr);
+  env.Set("WAYLAND_DISPLAY", nullptr);
+  env.Set("XDG_RUNTIME_DIR", runtimeDir.path().c_str());  // no compositor socket there
+  env.Set("SDL_AUDIODRIVER", "dummy");
+  std::string error;
+  EXPECT_FALSE(app::RunInWindow(eng(), &error));
+  EXPECT_NE(error.find("no display"), std::string::npos) << error;
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "SDL is left stopped";
+  EXPECT_EQ(eng().FindObject("DownloadData"), nullptr) << "the game is not built";
 }
 
 }  // namespace

@@ -24,7 +24,20 @@ LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) 
       if (stop_) return;
     }
     response.status = route.status;
-    if (route.cutAt != std::string::npos) {
+    if (route.stallAt != std::string::npos) {
+      auto body = std::make_shared<std::string>(route.body);
+      const size_t stall = route.stallAt;
+      response.set_content_provider(body->size(), route.contentType.c_str(),
+                                    [this, body, stall](size_t offset, size_t length, httplib::DataSink& sink) {
+                                      if (offset < stall) {
+                                        sink.write(body->data() + offset, std::min(length, stall - offset));
+                                        return true;
+                                      }
+                                      std::unique_lock<std::mutex> lock(mutex_);
+                                      stopping_.wait(lock, [this] { return stop_; });
+                                      return false;
+                                    });
+    } else if (route.cutAt != std::string::npos) {
       auto body = std::make_shared<std::string>(route.body);
       const size_t cut = route.cutAt;
       response.set_content_provider(body->size(), route.contentType.c_str(),

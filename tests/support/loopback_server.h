@@ -29,6 +29,9 @@ struct Route {
   bool unknownLength = false;
   // Waits this long (real seconds) before answering, or until the server stops.
   double delaySeconds = 0;
+  // Announces the whole body, sends this many bytes, then sends nothing more
+  // until the server stops, keeping the connection open.
+  size_t stallAt = std::string::npos;
 };
 
 // An HTTP server on 127.0.0.1 and a free port, on its own thread, answering

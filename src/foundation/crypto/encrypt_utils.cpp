@@ -5,8 +5,10 @@
 #include <openssl/rand.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
+#include <mutex>
 
 #include "platform/core/base64.h"
 
@@ -47,26 +49,70 @@ Bytes DecodeBase64(std::string_view text) {
   return std::move(*bytes);
 }
 
-// Key (32 bytes) then IV (16 bytes) from one PBKDF2 stream; wiped on exit.
-class KeyMaterial {
+// Key (32 bytes) then IV (16 bytes) from one PBKDF2 stream.
+struct KeyMaterial {
+  unsigned char bytes[kKeySize + kIvSize];
+  const unsigned char* key() const { return bytes; }
+  const unsigned char* iv() const { return bytes + kKeySize; }
+};
+
+KeyMaterial Derive(const Bytes& password) {
+  static const char kEmpty = 0;
+  const char* pass = password.empty() ? &kEmpty : reinterpret_cast<const char*>(password.data());
+  KeyMaterial m;
+  if (password.size() > static_cast<size_t>(INT_MAX) ||
+      PKCS5_PBKDF2_HMAC(pass, static_cast<int>(password.size()), build_settings::kCipherSalt,
+                        sizeof build_settings::kCipherSalt, kIterations, EVP_sha1(), sizeof m.bytes, m.bytes) != 1)
+    throw EncryptError("Key derivation failed");
+  return m;
+}
+
+// The derivation depends on the password alone (salt and rounds are fixed)
+// and costs far more than deciphering a table, so each password's key is
+// derived once: the start-up deciphers every table with the same password.
+// A few passwords are kept, the latest used first; any thread may ask.
+class KeyCache {
  public:
-  explicit KeyMaterial(const Bytes& password) {
-    static const char kEmpty = 0;
-    const char* pass = password.empty() ? &kEmpty : reinterpret_cast<const char*>(password.data());
-    if (password.size() > static_cast<size_t>(INT_MAX) ||
-        PKCS5_PBKDF2_HMAC(pass, static_cast<int>(password.size()), build_settings::kCipherSalt,
-                          sizeof build_settings::kCipherSalt, kIterations, EVP_sha1(), sizeof bytes_, bytes_) != 1)
-      throw EncryptError("Key derivation failed");
+  ~KeyCache() {
+    for (Entry& e : entries_) {
+      OPENSSL_cleanse(e.password.data(), e.password.size());
+      OPENSSL_cleanse(e.material.bytes, sizeof e.material.bytes);
+    }
   }
-  ~KeyMaterial() { OPENSSL_cleanse(bytes_, sizeof bytes_); }
-  KeyMaterial(const KeyMaterial&) = delete;
-  KeyMaterial& operator=(const KeyMaterial&) = delete;
-  const unsigned char* key() const { return bytes_; }
-  const unsigned char* iv() const { return bytes_ + kKeySize; }
+  KeyMaterial For(const Bytes& password) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].password == password) {
+          std::rotate(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(i),
+                      entries_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+          return entries_.front().material;
+        }
+    }
+    const KeyMaterial material = Derive(password);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (entries_.size() == kKept) {
+      OPENSSL_cleanse(entries_.back().material.bytes, sizeof entries_.back().material.bytes);
+      entries_.pop_back();
+    }
+    entries_.insert(entries_.begin(), Entry{password, material});
+    return material;
+  }
 
  private:
-  unsigned char bytes_[kKeySize + kIvSize];
+  static constexpr size_t kKept = 4;
+  struct Entry {
+    Bytes password;
+    KeyMaterial material;
+  };
+  std::mutex mutex_;
+  std::vector<Entry> entries_;
 };
+
+KeyMaterial MaterialFor(const Bytes& password) {
+  static KeyCache cache;
+  return cache.For(password);
+}
 
 Bytes RunCipher(bool encrypt, const Bytes& input, const Bytes& password) {
   if (input.size() > static_cast<size_t>(INT_MAX) - kBlockSize) throw EncryptError("The input is too large");
@@ -74,7 +120,11 @@ Bytes RunCipher(bool encrypt, const Bytes& input, const Bytes& password) {
     if (input.empty()) throw EncryptError("The cipher text is empty");
     if (input.size() % kBlockSize != 0) throw EncryptError("The cipher text is not a whole number of blocks");
   }
-  KeyMaterial material(password);
+  KeyMaterial material = MaterialFor(password);
+  struct Wipe {
+    KeyMaterial& m;
+    ~Wipe() { OPENSSL_cleanse(m.bytes, sizeof m.bytes); }
+  } wipe{material};
   std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
   if (!ctx ||
       EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, material.key(), material.iv(), encrypt ? 1 : 0) != 1)

@@ -18,8 +18,10 @@ class EncryptError : public std::runtime_error {
 
 // The configuration-file cipher: AES-256-CBC with PKCS#7 padding, key and IV
 // derived by PBKDF2-HMAC-SHA1 (1000 iterations, the build's fixed salt) from
-// the SHA-256 of the password, cipher texts in Base64. No operation catches
-// anything: every failure reaches the caller as EncryptError.
+// the SHA-256 of the password, cipher texts in Base64. The derivation of a
+// password is done once and kept (it costs far more than a table's cipher).
+// No operation catches anything: every failure reaches the caller as
+// EncryptError. Safe from any thread.
 class EncryptUtils {
  public:
   using Bytes = std::vector<uint8_t>;

@@ -7,9 +7,10 @@
 #include <variant>
 #include <vector>
 
+#include "foundation/data/data_achievement.h"
+#include "foundation/data/data_item_base.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/data_sync_utils_change_log.h"
-#include "foundation/data/preferences_manager.h"
 #include "foundation/json/json_utils.h"
 #include "foundation/utils/log_manager.h"
 #include "platform/json/json.h"
@@ -81,9 +82,13 @@ std::optional<std::string> GetUpgradeNewDataJson(std::string_view, std::string_v
   }
 }
 
-void DeleteAllKeyWithIgnore() {
-  auto& store = engine::Preferences::Current();
-  std::vector<std::pair<std::string, engine::PreferenceValue>> kept;
+namespace {
+
+// The kept keys present in the store, as writes that put them back by their
+// kinds after a wipe.
+std::vector<std::pair<std::string, std::optional<engine::PreferenceValue>>> KeptValues(
+    const engine::PreferenceStore& store) {
+  std::vector<std::pair<std::string, std::optional<engine::PreferenceValue>>> kept;
   for (const auto& [key, kind] : dictIgnoredKey()) {
     if (!store.HasKey(key)) continue;
     switch (kind) {
@@ -98,13 +103,38 @@ void DeleteAllKeyWithIgnore() {
         break;
     }
   }
-  store.DeleteAll();
-  for (auto& [key, value] : kept) {
-    try {
-      store.Set(key, std::move(value));
-    } catch (const std::exception& e) {
-      LogManager::LogErrorFormat("DeleteAllKeyWithIgnore Key : {0} | Exception : {1}", key, e.what());
-    }
+  return kept;
+}
+
+bool EndsWith(std::string_view name, std::string_view end) { return name.ends_with(end); }
+
+// Raises when `text` would not read back under `name` the way the data
+// items read it (a typed dictionary, the achievement records): applying it
+// would wipe progress for a value that then reads as empty.
+void CheckReadable(const std::string& name, const std::string& text) {
+  try {
+    if (EndsWith(name, "_i"))
+      JsonUtils::DeserializeObject<DataItemBase::IntValues>(text);
+    else if (EndsWith(name, "_f"))
+      JsonUtils::DeserializeObject<DataItemBase::FloatValues>(text);
+    else if (EndsWith(name, "_s"))
+      JsonUtils::DeserializeObject<DataItemBase::StringValues>(text);
+    else if (name == DataManager::Get()->achievement.storageKey())
+      JsonUtils::DeserializeObject<DataAchievement::Records>(text);
+  } catch (const std::exception& e) {
+    throw json::JsonError("member " + name + " cannot be read: " + e.what());
+  }
+}
+
+}  // namespace
+
+void DeleteAllKeyWithIgnore() {
+  auto& store = engine::Preferences::Current();
+  // One transaction: a kill during the wipe leaves the store as it was.
+  try {
+    store.Commit(engine::PreferenceChanges{true, KeptValues(store)});
+  } catch (const std::exception& e) {
+    LogManager::LogErrorFormat("DeleteAllKeyWithIgnore Exception : {0}", e.what());
   }
 }
 
@@ -137,6 +167,8 @@ void SaveData(std::string_view jsonData) {
         std::optional<std::string> converted = GetUpgradeNewDataJson(name, text);
         if (!converted || converted->empty()) continue;
         text = std::move(*converted);
+      } else {
+        CheckReadable(name, text);
       }
       writes.emplace_back(name, std::move(text));
     }
@@ -145,13 +177,16 @@ void SaveData(std::string_view jsonData) {
     return;
   }
   if (!skipped.empty()) LogManager::LogErrorFormat("SaveData skips local-only keys : {0}", skipped);
-  DeleteAllKeyWithIgnore();
-  for (const auto& [name, text] : writes) {
-    try {
-      PreferencesManager::SetString(name, text);
-    } catch (const std::exception& e) {
-      LogManager::LogErrorFormat("SaveData Key : {0} | Exception : {1}", name, e.what());
-    }
+  // The wipe and the server copy in one transaction: after a kill at any
+  // moment the store holds the old progress or the new one, whole.
+  auto& store = engine::Preferences::Current();
+  engine::PreferenceChanges changes{true, KeptValues(store)};
+  for (auto& [name, text] : writes) changes.writes.emplace_back(name, std::move(text));
+  try {
+    store.Commit(changes);
+  } catch (const std::exception& e) {
+    LogManager::LogErrorFormat("SaveData Exception : {0}", e.what());
+    return;
   }
   ReloadGameData();
 }

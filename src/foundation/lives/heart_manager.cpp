@@ -10,6 +10,7 @@
 #include "foundation/events/event_manager.h"
 #include "foundation/tables/current_table_global.h"
 #include "foundation/utils/date_time_utils.h"
+#include "foundation/utils/log_manager.h"
 #include "online/device/local_notification_manager.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/run_static.h"
@@ -23,6 +24,22 @@ engine::RunStatic<bool>& IsInit() {
 }
 
 DataCurrency& Currency() { return DataManager::Get()->currency; }
+
+// Seconds per life. A table whose interval is not above 0 (a damaged
+// download) would turn the refill into a loss of lives at every tick: the
+// built-in interval stands in, said once a run.
+int HeartInterval() {
+  static engine::RunStatic<bool> told;
+  const int interval = CurrentTableGlobal().heartInterval;
+  if (interval > 0) return interval;
+  const int fallback = TableGlobal{}.heartInterval;
+  if (!told.get()) {
+    told.get() = true;
+    LogManager::LogError("heartInterval " + std::to_string(interval) + " is not above 0; lives refill every " +
+                         std::to_string(fallback) + " s");
+  }
+  return fallback;
+}
 engine::DateTime Now() { return engine::DeviceClock::LocalNow(); }
 
 std::string Stored(std::string_view key) { return Currency().GetString(std::string(key)); }
@@ -73,9 +90,7 @@ engine::DateTime HeartManager::GetTimeRecover() {
   return engine::DateTime::MinValue();
 }
 
-int64_t HeartManager::GetTimeRecoverTimeLeft() {
-  return CurrentTableGlobal().heartInterval + WholeSeconds(GetTimeRecover() - Now());
-}
+int64_t HeartManager::GetTimeRecoverTimeLeft() { return HeartInterval() + WholeSeconds(GetTimeRecover() - Now()); }
 
 void HeartManager::SetRecoverTime() { Store(TimeRecoverKey, DateTimeUtils::ToStoredText(Now())); }
 
@@ -137,7 +152,7 @@ void HeartManager::CheckPushNotification() {
 
 void HeartManager::UpdateHeart() {
   if (!IsInit().get() || IsFull()) return;
-  const int interval = CurrentTableGlobal().heartInterval;
+  const int interval = HeartInterval();
   const int max = CurrentTableGlobal().heartMax;
   const double elapsed = (Now() - GetTimeRecover()).TotalSeconds();
   const double whole = std::trunc(elapsed);
@@ -147,7 +162,7 @@ void HeartManager::UpdateHeart() {
   if (wholeSeconds < interval) return;
   const float n = std::floor(static_cast<float>(elapsed) / static_cast<float>(interval));
   const int hearts = GetHeart();
-  if (!(static_cast<double>(hearts) + n <= static_cast<double>(max))) {  // also a zero interval's NaN
+  if (!(static_cast<double>(hearts) + n <= static_cast<double>(max))) {
     Currency().SetHearts(max);
     ResetRecoverTime();
     return;

@@ -3,6 +3,8 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
+
 #include "online/device/internet_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/screen.h"
@@ -51,7 +53,10 @@ std::string RemoveEmoji(const std::string& text) {
 }
 
 bool IsScreenIpad() {
-  return static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height()) < 1.65f;
+  // Long side over short side, so a portrait phone (16:9 standing up) is no tablet.
+  const float w = static_cast<float>(engine::Screen::width());
+  const float h = static_cast<float>(engine::Screen::height());
+  return std::max(w, h) / std::min(w, h) < 1.65f;
 }
 
 }  // namespace GameUtils

@@ -16,7 +16,8 @@ bool HasInternet();
 // any character beyond the basic plane goes) or Other Symbol, and U+20E3.
 std::string RemoveEmoji(const std::string& text);
 
-// Screen width / height below 1.65, in single precision.
+// The screen is closer to square than 1.65 : 1 (long side over short side
+// below 1.65, in single precision): a tablet rather than a phone.
 bool IsScreenIpad();
 
 }  // namespace GameUtils

@@ -1,31 +1,33 @@
 #pragma once
 
-#include <map>
+#include <string>
 #include <vector>
 
-#include "platform/engine/run_static.h"
+#include "map/upgrade/upgrade_data.h"
 
-// Queries over all upgradable items of a hotel. Minimal until the upgrade
-// rules are built: the configuration has no item rows yet, so a hotel's
-// listed items (visible ids with their highest level) are held for the run
-// and a hotel has them only when something put them there. Stored levels and
-// deliveries are the player's real upgrade records.
+// Queries over all upgrade items of a hotel. A listed item is an item id
+// with a row that is not hidden; it is judged once, by the rows of its id.
 class UpgradeUtils {
  public:
-  struct ListedItem {
-    int id = 0;
-    int highestLevel = 1;
-  };
-
-  // `upgradedCount`: listed items whose stored level, less 1 while a
-  // delivery is on its way (when `checkTimeDeliver`), is at least
-  // `upgradeLvl`; `upgradeableLvl`: listed items that have such a level.
-  // Both 0 for a hotel without items.
+  // The rows (at the stored level) of the unlocked items whose delivery can
+  // be claimed now, in file order; empty without a configuration.
+  static std::vector<UpgradeData> GetListItemsNeedClaim(int mapId);
+  // Every listed item owns its highest level (and, with the flag, none is
+  // still on its way); false without a configuration or rows.
+  static bool IsFullUpgrade(int hotelId, bool checkDeliveryTime);
+  // Some unlocked listed item has a next level; with the flag, the first
+  // such item the player can pay (coins and gems, or gems for the missing
+  // coins) answers true, and an item whose gem price exceeds the gems ends
+  // the walk with false.
+  static bool CanMakeUpgrade(int hotelId, bool checkEnoughCoinGem);
+  // `upgradeableLvl`: listed items that have a level >= `upgradeLvl`;
+  // `upgradedCount`: listed items owning at least that level (a level on
+  // its way counting one lower with the flag).
   static void GetTotalUpgradeCountByLevel(int hotelId, int upgradeLvl, int& upgradedCount, int& upgradeableLvl,
                                           bool checkTimeDeliver);
-  // Listed items at their highest level, a delivery on its way counting one
-  // level lower (when `checkDeliveryTime`); 0 for a hotel without items.
+  // Listed items owning their highest level (a level on its way counting
+  // one lower with the flag).
   static int GetUpgradeMaxCount(int hotelId, bool checkDeliveryTime);
-
-  static inline engine::RunStatic<std::map<int, std::vector<ListedItem>>> listedItems;
+  // "%hh:%mm:%ss".
+  static std::string GetDeliveryTimeFormat(int seconds);
 };

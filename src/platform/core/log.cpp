@@ -1,6 +1,10 @@
 #include "platform/core/log.h"
 
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 
 namespace engine {
@@ -9,6 +13,28 @@ namespace {
 std::atomic<bool> gConsoleEnabled{true};
 std::atomic<int> gNextToken{1};
 std::atomic<int> gSilencers{0};
+
+// The whole line in one write: a line never mixes with another thread's.
+void WriteLine(int fd, const std::string& line) {
+  size_t done = 0;
+  while (done < line.size()) {
+    const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // a closed stream: nothing to tell anyone
+    done += static_cast<size_t>(n);
+  }
+}
+
+const char* LevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
+    default:
+      return "info";
+  }
+}
 }  // namespace
 
 std::shared_mutex& Log::Mutex() {
@@ -27,10 +53,10 @@ void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
 void Log::Write(LogLevel level, std::string_view message) {
   if (gConsoleEnabled.load() && gSilencers.load() == 0) {
-    std::FILE* out = level == LogLevel::Info ? stdout : stderr;
-    const char* tag = level == LogLevel::Info ? "" : (level == LogLevel::Warning ? "warning: " : "error: ");
-    std::fprintf(out, "%s%.*s\n", tag, static_cast<int>(message.size()), message.data());
-    std::fflush(out);
+    std::string line = level == LogLevel::Info ? "" : std::string(LevelName(level)) + ": ";
+    line.append(message);
+    line += '\n';
+    WriteLine(level == LogLevel::Info ? STDOUT_FILENO : STDERR_FILENO, line);
   }
   // Sinks run under the shared lock, so a sink cannot be removed (and its
   // owner destroyed) while another thread is still writing to it.
@@ -52,6 +78,19 @@ void Log::RemoveSink(int token) {
 }
 
 void Log::SetConsoleEnabled(bool enabled) { gConsoleEnabled = enabled; }
+
+int Log::AddTimedConsoleSink(int outFd, int errFd) {
+  const auto start = std::chrono::steady_clock::now();
+  return AddSink([start, outFd, errFd](LogLevel level, std::string_view message) {
+    const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    char head[32];
+    std::snprintf(head, sizeof head, "%9.3f %-7s ", t, LevelName(level));
+    std::string line = head;
+    line.append(message);
+    line += '\n';
+    WriteLine(level == LogLevel::Info ? outFd : errFd, line);
+  });
+}
 
 LogCapture::LogCapture(bool silenceConsole) : silenced_(silenceConsole) {
   if (silenced_) ++gSilencers;

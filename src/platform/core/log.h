@@ -13,6 +13,9 @@ enum class LogLevel { Info, Warning, Error };
 
 // The engine's log. Every line goes to every sink; the default sink writes to
 // the standard streams. Tests add a capturing sink to read exact lines.
+// The console sinks write each line whole with one system call, unbuffered,
+// so piped output arrives at once, in order across the two streams, and is
+// not lost when the process is killed.
 class Log {
  public:
   using Sink = std::function<void(LogLevel, std::string_view)>;
@@ -27,6 +30,9 @@ class Log {
   static void RemoveSink(int token);
   // The console sink can be silenced (benchmarks, noisy tests).
   static void SetConsoleEnabled(bool enabled);
+  // A sink writing every line as "<seconds since this call> <level> <text>":
+  // information to `outFd`, warnings and errors to `errFd`. Returns its token.
+  static int AddTimedConsoleSink(int outFd = 1, int errFd = 2);
 
  private:
   struct Entry {

@@ -16,7 +16,14 @@ class JsonError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Parses a whole text; raises JsonError when it is not JSON.
+// Arrays and objects may nest this deep in any text read from outside; deeper
+// texts are refused before parsing, since reading, copying and writing a
+// document recurse once per level (a few kilobytes nested thousands deep
+// would otherwise overflow the stack).
+inline constexpr int kMaxDepth = 256;
+
+// Parses a whole text; raises JsonError when it is not JSON or nests deeper
+// than kMaxDepth.
 Value Parse(std::string_view text);
 
 // Case-insensitive comparison of ASCII letters (key matching).

@@ -3,8 +3,11 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -46,7 +49,8 @@ struct HttpRequest::State {
   std::atomic<uint64_t> received{0};
   std::atomic<int64_t> length{-1};
   std::atomic<bool> progressQueued{false};
-  std::function<void()> wake;  // tells the worker to look at `abort`
+  std::atomic<int> queuedFragments{0};  // posted, not yet taken by the main thread
+  std::function<void()> wake;           // tells the worker to look at `abort` (or the queue)
 
   bool Finished() const { return done || abort.load(); }
 };
@@ -64,6 +68,7 @@ struct Core {
   struct Pending {
     std::shared_ptr<State> state;
     HttpSettings settings;
+    std::filesystem::path toFile;
   };
   std::vector<Pending> pending;
   std::atomic<size_t> count{0};
@@ -81,13 +86,18 @@ struct Transfer {
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   std::vector<uint8_t> buffer;
+  std::filesystem::path toFile;
+  std::FILE* file = nullptr;
+  std::string fileError;  // why the body could not be written
   Clock::time_point lastActivity;
   double stallSeconds = 30;
   bool connected = false;
   bool stalled = false;
+  bool paused = false;  // waiting for the main thread to take its fragments
   char error[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
+    if (file) std::fclose(file);
     if (easy) {
       curl_multi_remove_handle(core->multi, easy);
       curl_easy_cleanup(easy);
@@ -97,7 +107,10 @@ struct Transfer {
 };
 
 void DeliverFragment(Core* core, const std::shared_ptr<State>& state, std::vector<uint8_t> fragment) {
+  ++state->queuedFragments;
   core->Post([state, fragment = std::move(fragment)]() mutable {
+    // Taken: a transfer paused on a full queue may go on.
+    if (state->queuedFragments-- == HttpClient::kQueuedFragments && state->wake) state->wake();
     if (state->Finished()) return;
     // A copy: the callback may abort the request, which clears the callbacks.
     auto onFragment = state->callbacks.onFragment;
@@ -124,21 +137,47 @@ void DeliverDone(Core* core, const std::shared_ptr<State>& state, HttpResponse r
   });
 }
 
+// The body into the transfer's file, on the worker.
+bool WriteToFile(Transfer& t, const char* data, size_t bytes) {
+  if (!t.file) {
+    t.file = std::fopen(t.toFile.c_str(), "wb");
+    if (!t.file) {
+      t.fileError = "cannot write " + t.toFile.filename().string() + ": " + std::strerror(errno);
+      return false;
+    }
+  }
+  if (std::fwrite(data, 1, bytes, t.file) != bytes) {
+    t.fileError = "cannot write " + t.toFile.filename().string() + ": " + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
 size_t OnWrite(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   const size_t bytes = size * count;
   if (t->state->abort) return 0;  // ends the transfer with a write error
   t->lastActivity = Clock::now();
-  size_t offset = 0;
-  while (offset < bytes) {
-    const size_t room = HttpClient::kFragmentBytes - t->buffer.size();
-    const size_t take = std::min(room, bytes - offset);
-    t->buffer.insert(t->buffer.end(), data + offset, data + offset + take);
-    offset += take;
-    if (t->buffer.size() == HttpClient::kFragmentBytes) {
-      DeliverFragment(t->core, t->state, std::move(t->buffer));
-      t->buffer = {};
-      t->buffer.reserve(HttpClient::kFragmentBytes);
+  t->connected = true;
+  if (!t->toFile.empty()) {
+    if (!WriteToFile(*t, data, bytes)) return 0;
+  } else {
+    // Back-pressure: nothing more is read while the main thread has a full queue.
+    if (t->state->queuedFragments.load() >= HttpClient::kQueuedFragments) {
+      t->paused = true;
+      return CURL_WRITEFUNC_PAUSE;
+    }
+    size_t offset = 0;
+    while (offset < bytes) {
+      const size_t room = HttpClient::kFragmentBytes - t->buffer.size();
+      const size_t take = std::min(room, bytes - offset);
+      t->buffer.insert(t->buffer.end(), data + offset, data + offset + take);
+      offset += take;
+      if (t->buffer.size() == HttpClient::kFragmentBytes) {
+        DeliverFragment(t->core, t->state, std::move(t->buffer));
+        t->buffer = {};
+        t->buffer.reserve(HttpClient::kFragmentBytes);
+      }
     }
   }
   curl_off_t length = -1;
@@ -153,6 +192,7 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   if (t->state->abort) return 0;
   t->lastActivity = Clock::now();
+  t->connected = true;
   return size * count;
 }
 
@@ -162,7 +202,8 @@ std::unique_ptr<Transfer> MakeTransfer(Core* core, Core::Pending pending) {
   t->state = std::move(pending.state);
   t->stallSeconds = pending.settings.stallTimeoutSeconds;
   t->lastActivity = Clock::now();
-  t->buffer.reserve(HttpClient::kFragmentBytes);
+  t->toFile = std::move(pending.toFile);
+  if (t->toFile.empty()) t->buffer.reserve(HttpClient::kFragmentBytes);
   t->easy = curl_easy_init();
   if (!t->easy) return nullptr;
   CURL* e = t->easy;
@@ -193,7 +234,15 @@ void Finish(Transfer& t, CURLcode code) {
   long status = 0;
   curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
   response.statusCode = status;
-  if (t.stalled) {
+  const char* type = nullptr;
+  if (curl_easy_getinfo(t.easy, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) response.contentType = type;
+  if (t.file && std::fclose(t.file) != 0 && t.fileError.empty())
+    t.fileError = "cannot write " + t.toFile.filename().string() + ": " + std::strerror(errno);
+  t.file = nullptr;
+  if (!t.fileError.empty()) {
+    response.result = HttpResult::Error;
+    response.error = t.fileError;
+  } else if (t.stalled) {
     response.result = HttpResult::Timeout;
     response.error = "no data arrived for " + std::to_string(t.stallSeconds) + " s";
   } else if (code == CURLE_OK) {
@@ -250,10 +299,25 @@ void Run(std::shared_ptr<Core> core) {
         it = drop(it);
         continue;
       }
+      if (t.paused) {
+        // Waiting on the main thread is no stall: the clock starts again.
+        if (t.state->queuedFragments.load() < HttpClient::kQueuedFragments) {
+          t.paused = false;
+          t.lastActivity = now;
+          curl_easy_pause(t.easy, CURLPAUSE_CONT);
+        } else {
+          t.lastActivity = now;
+        }
+        ++it;
+        continue;
+      }
       if (!t.connected) {
-        curl_off_t connectTime = 0;
+        // A kept-alive connection reports no connect time of its own: the
+        // request being under way (pre-transfer time) counts as connected.
+        curl_off_t connectTime = 0, preTransferTime = 0;
         curl_easy_getinfo(t.easy, CURLINFO_CONNECT_TIME_T, &connectTime);
-        if (connectTime > 0) {
+        curl_easy_getinfo(t.easy, CURLINFO_PRETRANSFER_TIME_T, &preTransferTime);
+        if (connectTime > 0 || preTransferTime > 0) {
           t.connected = true;
           t.lastActivity = now;
         }
@@ -344,7 +408,7 @@ std::unique_ptr<HttpRequest> HttpClient::Get(HttpGet get) {
   };
   {
     std::lock_guard<std::mutex> lock(worker_->core->mutex);
-    worker_->core->pending.push_back(Core::Pending{state, GetHttpSettings()});
+    worker_->core->pending.push_back(Core::Pending{state, GetHttpSettings(), state->callbacks.toFile});
     ++worker_->core->count;
     if (worker_->core->multi) curl_multi_wakeup(worker_->core->multi);
   }

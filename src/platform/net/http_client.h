@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,8 +27,9 @@ std::string_view HttpResultName(HttpResult result);
 
 struct HttpResponse {
   HttpResult result = HttpResult::Error;
-  long statusCode = 0;  // 0 when no reply came
-  std::string error;    // what went wrong; empty when completed
+  long statusCode = 0;           // 0 when no reply came
+  std::string error;             // what went wrong; empty when completed
+  std::string contentType = {};  // the reply's Content-Type, empty when none came
   // Completed with a 2xx status: anything else is not the asked-for body.
   bool IsSuccess() const { return result == HttpResult::Completed && statusCode >= 200 && statusCode < 300; }
 };
@@ -36,11 +38,19 @@ struct HttpResponse {
 // fragments and progress as the body arrives, then `onDone` once.
 struct HttpGet {
   std::string url;
-  // The body in order, in pieces of at most HttpClient::kFragmentBytes.
+  // The body in order, in pieces of at most HttpClient::kFragmentBytes. At
+  // most HttpClient::kQueuedFragments wait for the main thread at a time:
+  // the transfer pauses until it has taken them, so a slow frame rate never
+  // piles the body up in memory.
   std::function<void(std::vector<uint8_t> fragment)> onFragment;
   // Bytes received so far and the announced length (-1 when unknown).
   std::function<void(uint64_t downloaded, int64_t length)> onProgress;
   std::function<void(const HttpResponse& response)> onDone;
+  // Instead of fragments: the worker writes the body to this file as it
+  // arrives (made or emptied at the first byte; not made for an empty body),
+  // whatever the main thread is doing. A file that cannot be written ends
+  // the request as an Error.
+  std::filesystem::path toFile = {};
 };
 
 // One transfer in flight. Its owner keeps it; destroying it aborts the
@@ -74,6 +84,7 @@ class HttpRequest {
 class HttpClient {
  public:
   static constexpr size_t kFragmentBytes = 1024 * 1024;
+  static constexpr int kQueuedFragments = 4;
 
   explicit HttpClient(engine::Engine& engine);
   ~HttpClient();

@@ -21,4 +21,15 @@ void MemoryPreferenceStore::DeleteKey(std::string_view key) {
   if (it != values_.end()) values_.erase(it);
 }
 
+void MemoryPreferenceStore::Commit(const PreferenceChanges& changes) {
+  auto values = changes.deleteAll ? decltype(values_){} : values_;
+  for (const auto& [key, value] : changes.writes) {
+    if (value)
+      values.insert_or_assign(key, *value);
+    else
+      values.erase(key);
+  }
+  values_.swap(values);
+}
+
 }  // namespace engine

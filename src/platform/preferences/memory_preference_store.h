@@ -14,6 +14,7 @@ class MemoryPreferenceStore : public PreferenceStore {
   void Set(std::string_view key, PreferenceValue value) override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override { values_.clear(); }
+  void Commit(const PreferenceChanges& changes) override;
   void Save() override {}
 
   // Every value by key (tests compare whole stores).

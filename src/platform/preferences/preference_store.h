@@ -5,7 +5,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +26,13 @@ class PreferenceStoreInUse : public PreferenceStoreError {
   using PreferenceStoreError::PreferenceStoreError;
 };
 
+// Changes that stand or fall together: first, when `deleteAll`, every key
+// goes; then each write in order (a value sets its key, nothing deletes it).
+struct PreferenceChanges {
+  bool deleteAll = false;
+  std::vector<std::pair<std::string, std::optional<PreferenceValue>>> writes;
+};
+
 // The engine's key-value preference store. A key holds one value of one
 // kind; a typed read of a key that holds another kind answers the default.
 // A write raises PreferenceStoreError when it could not be kept, and the key
@@ -36,6 +45,10 @@ class PreferenceStore {
   virtual void Set(std::string_view key, PreferenceValue value) = 0;
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
+  // Applies `changes` as one: a durable store holds after a crash at any
+  // point either all of them or none. Raises PreferenceStoreError when they
+  // could not be kept, and then none is.
+  virtual void Commit(const PreferenceChanges& changes) = 0;
   // Writes out whatever has not reached the device's storage yet.
   virtual void Save() = 0;
 

@@ -79,17 +79,37 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
+// Codes that say the file's content is not a store.
 bool IsDamageCode(int rc) {
   switch (rc & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
     case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_READONLY:
       return true;
     default:
       return false;
   }
+}
+
+// What keeps the store from being written when the trouble is access, not
+// content: the file, one of its journal files or the folder may not be
+// written. Empty when access is no obstacle.
+std::string AccessProblem(const fs::path& file) {
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    const fs::path p = file.string() + suffix;
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) continue;
+    const int fd = ::open(p.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd >= 0) {
+      ::close(fd);
+      continue;
+    }
+    if (errno == EACCES || errno == EPERM || errno == EROFS) return p.filename().string() + ": " + std::strerror(errno);
+  }
+  const fs::path folder = file.parent_path();
+  if (::access(folder.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+    return "the folder " + folder.string() + ": " + std::strerror(errno);
+  return "";
 }
 
 // Turns a failure while opening into "damaged" (the file itself is the
@@ -98,6 +118,12 @@ bool IsDamageCode(int rc) {
   std::string message = std::string(step) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
   int primary = rc & 0xff;
   if (primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || primary == SQLITE_READONLY) {
+    // A store that may not be written holds the player's progress intact:
+    // never move it for that, stop with the reason instead.
+    const std::string access = AccessProblem(file);
+    if (!access.empty())
+      throw PreferenceStoreError("The preference store " + file.string() + " cannot be written (" + access +
+                                 "); the saved progress is left as it is: make the data folder writable");
     // When the file itself opens for writing, the trouble lies elsewhere
     // (no file handles left, say): never move the player's file for that.
     int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
@@ -189,6 +215,10 @@ struct SqlitePreferenceStore::Impl {
   // Opens the database and loads every entry; raises Damaged when the file
   // cannot serve as a store.
   void OpenDatabase() {
+    // SQLite opens what it may only read without complaint and fails later
+    // at the first write: refuse a store that may not be written at once.
+    if (const std::string access = AccessProblem(file); !access.empty())
+      OpenFailure(nullptr, SQLITE_READONLY, file, "open for writing");
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) OpenFailure(db, rc, file, "open");
     sqlite3_extended_result_codes(db, 1);
@@ -250,6 +280,42 @@ struct SqlitePreferenceStore::Impl {
     if (rc != SQLITE_DONE) OpenFailure(db, rc, file, "read");
   }
 
+  void Upsert(std::string_view key, const PreferenceValue& value) {
+    sqlite3_stmt* s = upsert->get();
+    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (auto* i = std::get_if<int32_t>(&value)) {
+      sqlite3_bind_int(s, 2, kInt);
+      sqlite3_bind_int64(s, 3, *i);
+    } else if (auto* f = std::get_if<float>(&value)) {
+      sqlite3_bind_int(s, 2, kFloat);
+      sqlite3_bind_double(s, 3, static_cast<double>(*f));
+    } else {
+      const std::string& text = std::get<std::string>(value);
+      sqlite3_bind_int(s, 2, kText);
+      sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    Run(*upsert, key);
+  }
+
+  void Remove(std::string_view key) {
+    sqlite3_bind_text(remove->get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    Run(*remove, key);
+  }
+
+  void Remember(std::string_view key, PreferenceValue value) {
+    auto it = values.find(key);
+    if (it != values.end())
+      it->second = std::move(value);
+    else
+      values.emplace(std::string(key), std::move(value));
+  }
+
+  void Plain(const char* sql, std::string_view what) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+      throw PreferenceStoreError("Preference store: " + std::string(what) +
+                                 " could not be kept: " + sqlite3_errmsg(db));
+  }
+
   void Run(const Statement& statement, std::string_view key) {
     sqlite3_stmt* s = statement.get();
     int rc = sqlite3_step(s);
@@ -301,30 +367,12 @@ std::optional<PreferenceValue> SqlitePreferenceStore::Find(std::string_view key)
 }
 
 void SqlitePreferenceStore::Set(std::string_view key, PreferenceValue value) {
-  sqlite3_stmt* s = impl_->upsert->get();
-  sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  if (auto* i = std::get_if<int32_t>(&value)) {
-    sqlite3_bind_int(s, 2, kInt);
-    sqlite3_bind_int64(s, 3, *i);
-  } else if (auto* f = std::get_if<float>(&value)) {
-    sqlite3_bind_int(s, 2, kFloat);
-    sqlite3_bind_double(s, 3, static_cast<double>(*f));
-  } else {
-    const std::string& text = std::get<std::string>(value);
-    sqlite3_bind_int(s, 2, kText);
-    sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-  }
-  impl_->Run(*impl_->upsert, key);
-  auto it = impl_->values.find(key);
-  if (it != impl_->values.end())
-    it->second = std::move(value);
-  else
-    impl_->values.emplace(std::string(key), std::move(value));
+  impl_->Upsert(key, value);
+  impl_->Remember(key, std::move(value));
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
-  sqlite3_bind_text(impl_->remove->get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  impl_->Run(*impl_->remove, key);
+  impl_->Remove(key);
   auto it = impl_->values.find(key);
   if (it != impl_->values.end()) impl_->values.erase(it);
 }
@@ -332,6 +380,32 @@ void SqlitePreferenceStore::DeleteKey(std::string_view key) {
 void SqlitePreferenceStore::DeleteAll() {
   impl_->Run(*impl_->removeAll, "every key");
   impl_->values.clear();
+}
+
+void SqlitePreferenceStore::Commit(const PreferenceChanges& changes) {
+  impl_->Plain("BEGIN IMMEDIATE", "the changes");
+  try {
+    if (changes.deleteAll) impl_->Run(*impl_->removeAll, "every key");
+    for (const auto& [key, value] : changes.writes) {
+      if (value)
+        impl_->Upsert(key, *value);
+      else
+        impl_->Remove(key);
+    }
+    impl_->Plain("COMMIT", "the changes");
+  } catch (...) {
+    sqlite3_exec(impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  // The copy in memory follows only once the whole set is stored.
+  if (changes.deleteAll) impl_->values.clear();
+  for (const auto& [key, value] : changes.writes) {
+    if (value) {
+      impl_->Remember(key, *value);
+    } else if (auto it = impl_->values.find(key); it != impl_->values.end()) {
+      impl_->values.erase(it);
+    }
+  }
 }
 
 }  // namespace engine

@@ -23,11 +23,13 @@ class SqlitePreferenceStore : public PreferenceStore {
   static constexpr const char* kLockFileName = "preferences.lock";
 
   // Opens the store in `folder`, creating both when missing. A database that
-  // cannot be opened or is not a preference store is kept aside under a new
-  // name ("preferences.db.damaged-<UTC time>", with its journal files), with
-  // one log line, and a fresh store takes its place. Raises
-  // PreferenceStoreInUse when another process holds the profile, and
-  // PreferenceStoreError when the folder cannot hold a store at all.
+  // cannot be read as a store (not a database, damaged, another program's)
+  // is kept aside under a new name ("preferences.db.damaged-<UTC time>", with
+  // its journal files), with one log line, and a fresh store takes its place.
+  // Raises PreferenceStoreInUse when another process holds the profile, and
+  // PreferenceStoreError when the folder cannot hold a store at all or the
+  // store may not be written (a read-only file, journal file or folder):
+  // then nothing is moved, since the saved progress is intact.
   static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& folder);
 
   ~SqlitePreferenceStore() override;
@@ -38,6 +40,8 @@ class SqlitePreferenceStore : public PreferenceStore {
   void Set(std::string_view key, PreferenceValue value) override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
+  // One transaction: committed whole, or rolled back and raised.
+  void Commit(const PreferenceChanges& changes) override;
   // Every write is already on the device's storage: nothing to do.
   void Save() override {}
 

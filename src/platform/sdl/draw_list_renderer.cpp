@@ -8,6 +8,7 @@
 #include "build/build_settings.h"
 #include "platform/engine/object.h"
 #include "platform/sdl/colors.h"
+#include "platform/sdl/mask_spans.h"
 #include "platform/ui/rect_transform.h"
 
 namespace engine::sdl {
@@ -104,6 +105,10 @@ bool DrawListRenderer::SetClip(const DrawItem& item, const ScreenMapping& mappin
 }
 
 void DrawListRenderer::DrawImage(const DrawItem& item, const ScreenMapping& mapping) {
+  if (!item.holes.empty()) {
+    DrawMasked(item, mapping);
+    return;
+  }
   Frame frame{item.corners[0], item.corners[3] - item.corners[0], item.corners[1] - item.corners[0]};
   const Sprite* sprite = item.sprite.get();
   if (sprite && item.preserveAspect && sprite->rect.width > 0 && sprite->rect.height > 0) {
@@ -137,6 +142,21 @@ void DrawListRenderer::DrawImage(const DrawItem& item, const ScreenMapping& mapp
   Region region{sprite->rect.xMin() / tw, 1 - sprite->rect.yMin() / th, sprite->rect.xMax() / tw,
                 1 - sprite->rect.yMax() / th};
   DrawTriangles(frame, shape, item.color, copy.texture, region, mapping, copy.opaque);
+}
+
+void DrawListRenderer::DrawMasked(const DrawItem& item, const ScreenMapping& mapping) {
+  std::vector<MaskHole> holes = item.holes;
+  for (MaskHole& h : holes) {
+    h.center = mapping.ToTarget(h.center);
+    h.extent = h.extent * mapping.scale;
+  }
+  std::vector<PixelRect> spans = MaskedSpans(mapping.ToTarget(item.screenRect), holes);
+  std::vector<SDL_Rect> rects;
+  rects.reserve(spans.size());
+  for (const PixelRect& r : spans) rects.push_back({r.x, r.y, r.w, r.h});
+  SDL_Color c = ToSdl(item.color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRects(renderer_, rects.data(), static_cast<int>(rects.size()));
 }
 
 void DrawListRenderer::DrawText(const DrawItem& item, const ScreenMapping& mapping) {

@@ -28,7 +28,8 @@ struct RenderStyle {
 // the sprite has no image, a tinted placeholder with its name), tinted by
 // colour and alpha, cut to their fill; text labels in the interface font,
 // wrapped in their rect and aligned; skeletons as placeholders with their
-// animation; each clipped to its mask. Sliced and tiled images draw as
+// animation; each clipped to its mask. An image whose material cuts holes
+// draws its colour with the holes left open (its sprite is not drawn). Sliced and tiled images draw as
 // simple ones, since sprites carry no borders.
 class DrawListRenderer {
  public:
@@ -55,6 +56,8 @@ class DrawListRenderer {
 
   bool SetClip(const DrawItem& item, const ScreenMapping& mapping);
   void DrawImage(const DrawItem& item, const ScreenMapping& mapping);
+  // A mask image: its colour over its rect, the holes left open.
+  void DrawMasked(const DrawItem& item, const ScreenMapping& mapping);
   void DrawText(const DrawItem& item, const ScreenMapping& mapping);
   void DrawPlaceholder(const DrawItem& item, const Frame& frame, const std::vector<UnitTriangle>& shape,
                        const std::string& name, const std::string& label, const ScreenMapping& mapping);

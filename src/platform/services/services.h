@@ -27,7 +27,10 @@ struct DesktopSettings {
   // Remote-configuration values; empty: "remote_values.json" in the
   // persistent data folder. An absent file means no values.
   std::filesystem::path remoteValuesFile;
-  double analyticsCompletionDelaySeconds = 0.2;
+  // Real seconds before each analytics completion: none by default (a
+  // stand-in answers as fast as the machine can); tests that need a slow
+  // service set one.
+  double analyticsCompletionDelaySeconds = 0;
   // Empty: the events file of the persistent data folder.
   std::filesystem::path eventsLogFile;
   // The ad networks' stand-ins: a load succeeds after this, a shown ad lasts this.

@@ -3,9 +3,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/math.h"
 #include "platform/engine/entity.h"
+#include "platform/graphics/mask_shape.h"
 #include "platform/graphics/material.h"
 #include "platform/graphics/sprite.h"
 #include "platform/json/enum_names.h"
@@ -65,6 +67,9 @@ struct DrawItem {
   bool fillClockwise = true;
   bool preserveAspect = false;
   std::shared_ptr<const Material> material;
+  // The holes of a mask material, in screen pixels: the image draws its
+  // colour over its rect except inside them.
+  std::vector<MaskHole> holes;
 
   // Text labels
   std::string text;

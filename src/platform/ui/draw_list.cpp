@@ -1,6 +1,7 @@
 #include "platform/ui/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "platform/engine/engine.h"
@@ -43,6 +44,23 @@ Rect ScreenBounds(Camera* camera, const RectTransform& rt, Vector2 corners[4]) {
     hi = {std::max(hi.x, corners[i].x), std::max(hi.y, corners[i].y)};
   }
   return Rect::MinMax(lo, hi);
+}
+
+// A mask material's holes, from the units of the graphic's canvas to the screen.
+std::vector<MaskHole> ScreenHoles(Camera* camera, const Graphic& graphic) {
+  std::vector<MaskHole> holes;
+  if (!graphic.material) return holes;
+  holes = MaskHoles(*graphic.material);
+  Canvas* canvas = graphic.canvas();
+  Transform* space = canvas ? canvas->transform() : nullptr;
+  for (MaskHole& h : holes) {
+    Vector3 c{h.center.x, h.center.y, 0}, e{h.center.x + h.extent.x, h.center.y + h.extent.y, 0};
+    if (space) c = space->TransformPoint(c), e = space->TransformPoint(e);
+    Vector2 sc = ToScreen(camera, c), se = ToScreen(camera, e);
+    h.center = sc;
+    h.extent = {std::fabs(se.x - sc.x), std::fabs(se.y - sc.y)};
+  }
+  return holes;
 }
 
 class Collector {
@@ -138,6 +156,7 @@ std::vector<DrawItem> DrawList::Build() {
       item.layerRank = g->layer;
       item.sortingOrder = g->order;
       e.graphic->Describe(item);
+      item.holes = ScreenHoles(g->camera, *e.graphic);
       out.push_back(std::move(item));
     }
   }

@@ -1,5 +1,6 @@
 #include "screens/downloads/bundle_game_play_manager.h"
 
+#include <map>
 #include <system_error>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "foundation/tables/table_manager.h"
 #include "foundation/utils/io_utils.h"
 #include "foundation/utils/log_manager.h"
+#include "platform/engine/run_static.h"
 #include "platform/resources/paths.h"
 #include "screens/downloads/download_data.h"
 #include "screens/downloads/download_define.h"
@@ -18,6 +20,11 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using IconCallback = std::function<void(std::shared_ptr<engine::Sprite> sprite)>;
+
+// The requests of the run waiting for an icon's transfer, by address.
+engine::RunStatic<std::map<std::string, std::vector<IconCallback>>> gIconRequests;
 
 std::shared_ptr<engine::Sprite> SpriteFromFile(const fs::path& file) {
   try {
@@ -117,14 +124,27 @@ void BundleGamePlayManager::LoadHotelIcon(const std::string& url,
     if (callBack) callBack(sprite);
     return;
   }
+  // One transfer per address: later requests wait for it and share its answer.
+  auto [waiting, first] = gIconRequests->try_emplace(url);
+  waiting->second.push_back(std::move(callBack));
+  if (!first) return;
+  auto takeWaiting = [url] {
+    std::vector<IconCallback> callbacks;
+    if (auto it = gIconRequests->find(url); it != gIconRequests->end()) {
+      callbacks = std::move(it->second);
+      gIconRequests->erase(it);
+    }
+    return callbacks;
+  };
   DownloadManager::Instance()->Download(
       url, HOTEL_ICON_FOLDER, name, nullptr,
-      [cached, callBack] {
+      [cached, takeWaiting] {
         std::error_code missing;
         std::shared_ptr<engine::Sprite> sprite = fs::exists(cached, missing) ? SpriteFromFile(cached) : nullptr;
         // A reply that is no picture would stand for the icon for good.
         if (!sprite) fs::remove(cached, missing);
-        if (callBack) callBack(sprite);
+        for (const IconCallback& answer : takeWaiting())
+          if (answer) answer(sprite);
       },
-      nullptr);
+      [takeWaiting] { takeWaiting(); });
 }

@@ -41,9 +41,10 @@ class BundleGamePlayManager {
   static void Download(const std::optional<ModelDownload>& config, std::function<void(float percent)> onProgress,
                        std::function<void()> onDone, std::function<void()> onError);
   // The icon at `url`: from the cache at once (within the call), else after
-  // its download, with no sprite when the file is no image. A failed
-  // download runs no callback and caches nothing; a cached icon is never
-  // fetched again.
+  // its download, with no sprite when the file is no image. A request for an
+  // address already being fetched waits for that transfer and gets the same
+  // answer. A failed download runs no callback and caches nothing; a cached
+  // icon is never fetched again.
   static void LoadHotelIcon(const std::string& url,
                             std::function<void(std::shared_ptr<engine::Sprite> sprite)> callBack);
 };

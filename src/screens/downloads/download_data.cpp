@@ -103,8 +103,10 @@ void DownloadData::LoadNextScene() {
 }
 
 void DownloadData::DownloadFiles(DownloadQueue listDownload, std::function<void()> onFinish,
-                                 std::function<void(float progress)> onProgress, std::function<void()> onError) {
+                                 std::function<void(float progress)> onProgress, std::function<void()> onError,
+                                 bool recordFiles) {
   DownloadTrigger* trigger = CreateTrigger();
+  trigger->recordFiles = recordFiles;
   trigger->listFileDown = std::move(listDownload);
   trigger->onProgress = std::move(onProgress);
   trigger->onDownloadError = std::move(onError);

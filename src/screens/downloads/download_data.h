@@ -46,9 +46,11 @@ class DownloadData : public SingletonPersistent<DownloadData> {
   // which finished files are removed). Without error `onFinish` runs once
   // the queue is empty (at once for an empty one); a failed file runs
   // `onError` and ends the batch, leaving it and the rest unrecorded. Any
-  // action may be empty.
+  // action may be empty. Without `recordFiles` nothing is recorded (the
+  // caller records what it has read).
   void DownloadFiles(DownloadQueue listDownload, std::function<void()> onFinish,
-                     std::function<void(float progress)> onProgress, std::function<void()> onError);
+                     std::function<void(float progress)> onProgress, std::function<void()> onError,
+                     bool recordFiles = true);
   // A new batch trigger: a child of this object that shows nothing.
   DownloadTrigger* CreateTrigger();
 

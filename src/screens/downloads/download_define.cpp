@@ -73,12 +73,19 @@ void DownloadDefine::GetRemoteData(std::function<void()> finish) {
 
   auto toLocal = [onFinish] { ReadConfigFromLocalPath(onFinish); };
   auto queue = std::make_shared<std::vector<ModelDownload>>(1, *remote);
+  // The list's version is recorded once the new list has been read, so a
+  // list that does not read is fetched again at the next start.
   DownloadData::Instance()->DownloadFiles(
-      queue, [remote = *remote, onFinish, toLocal] { ReadConfigFromDownloadPath(remote, onFinish, toLocal); }, nullptr,
+      queue,
+      [remote = *remote, onFinish, toLocal] {
+        ReadConfigFromDownloadPath(remote, onFinish, toLocal, [remote] { SetKeyDownload(remote); });
+      },
+      nullptr,
       [remote = *remote, stored, onFinish, toLocal] {
         if (stored == 0) return ReadConfigFromLocalPath(onFinish);
         ReadConfigFromDownloadPath(remote, onFinish, toLocal);
-      });
+      },
+      false);
 }
 
 void DownloadDefine::ReadConfigFromLocalPath(std::function<void()> onFinish) {
@@ -98,7 +105,7 @@ void DownloadDefine::ReadConfigFromLocalPath(std::function<void()> onFinish) {
 }
 
 void DownloadDefine::ReadConfigFromDownloadPath(const ModelDownload& remote, std::function<void()> onFinish,
-                                                std::function<void()> onError) {
+                                                std::function<void()> onError, std::function<void()> onRead) {
   std::vector<ModelDownload> list;
   try {
     auto file = DownloadPaths::File(remote.path_save.value_or(""), remote.file_name.value_or(""));
@@ -115,6 +122,7 @@ void DownloadDefine::ReadConfigFromDownloadPath(const ModelDownload& remote, std
   }
   // Outside the reading guard: what the queue check does is no reading failure.
   listFileRemote = std::move(list);
+  if (onRead) onRead();
   CheckHasFileToDownload(std::move(onFinish));
 }
 

@@ -34,10 +34,10 @@ class DownloadDefine {
   static void GetRemoteData(std::function<void()> onFinish);
   // The built-in list, then the queue check.
   static void ReadConfigFromLocalPath(std::function<void()> onFinish);
-  // The list downloaded for `remote`, then the queue check; a list that
-  // cannot be read runs `onError` and logs one line.
+  // The list downloaded for `remote`, then `onRead` (when given) and the
+  // queue check; a list that cannot be read runs `onError` and logs one line.
   static void ReadConfigFromDownloadPath(const ModelDownload& remote, std::function<void()> onFinish,
-                                         std::function<void()> onError);
+                                         std::function<void()> onError, std::function<void()> onRead = nullptr);
   // Queues and downloads the rows newer than installed and than built in.
   static void CheckHasFileToDownload(std::function<void()> onFinish);
   // Records a file as installed at its version.

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "foundation/utils/log_manager.h"
+#include "screens/downloads/download_check.h"
 #include "screens/downloads/download_paths.h"
 
 void DownloadManager::Download(const std::string& url, const std::string& savePath, const std::string& fileName,
@@ -42,6 +43,9 @@ void DownloadManager::Download(const std::string& url, const std::string& savePa
           [this, t](const std::string& error) {
             LogManager::LogError("Download failed : " + t->url + " : " + error);
             End(t, false);
+          },
+          [name = fileName](const std::filesystem::path& downloaded) {
+            return DownloadCheck::ProblemByName(name, downloaded);
           },
       });
   t->request->Start();

@@ -7,6 +7,7 @@
 #include "foundation/utils/log_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
+#include "screens/downloads/download_check.h"
 #include "screens/downloads/download_define.h"
 #include "screens/downloads/download_paths.h"
 #include "screens/downloads/extract_file_utils.h"
@@ -38,18 +39,20 @@ void DownloadTrigger::OnDownloadFile() {
   if (!GameUtils::HasInternet()) return HandleDownloadError("no internet");
 
   engine::Ref<DownloadTrigger> self(this);
-  myRequest = std::make_unique<FileDownload>(file.path_download.value_or(""), *target,
-                                             FileDownload::Callbacks{
-                                                 [self](uint64_t downloaded, int64_t length) {
-                                                   if (self) self->OnProgress(downloaded, length);
-                                                 },
-                                                 [self] {
-                                                   if (self) self->HandleDownloadFinish();
-                                                 },
-                                                 [self](const std::string& error) {
-                                                   if (self) self->HandleDownloadError(error);
-                                                 },
-                                             });
+  myRequest = std::make_unique<FileDownload>(
+      file.path_download.value_or(""), *target,
+      FileDownload::Callbacks{
+          [self](uint64_t downloaded, int64_t length) {
+            if (self) self->OnProgress(downloaded, length);
+          },
+          [self] {
+            if (self) self->HandleDownloadFinish();
+          },
+          [self](const std::string& error) {
+            if (self) self->HandleDownloadError(error);
+          },
+          [file](const std::filesystem::path& downloaded) { return DownloadCheck::Problem(file, downloaded); },
+      });
   myRequest->Start();
 }
 
@@ -70,7 +73,7 @@ void DownloadTrigger::HandleDownloadFinish() {
         file,
         [self, file] {
           if (!self) return;
-          DownloadDefine::SetKeyDownload(file);
+          if (self->recordFiles) DownloadDefine::SetKeyDownload(file);
           self->RemoveCurrentFileDownload();
           self->OnCallDownload();
         },
@@ -79,7 +82,7 @@ void DownloadTrigger::HandleDownloadFinish() {
         });
     return;
   }
-  DownloadDefine::SetKeyDownload(file);
+  if (recordFiles) DownloadDefine::SetKeyDownload(file);
   RemoveCurrentFileDownload();
   OnCallDownload();
 }

@@ -14,9 +14,9 @@
 using DownloadQueue = std::shared_ptr<std::vector<ModelDownload>>;
 
 // One download batch: its files one after another, each archive unpacked
-// and each file recorded as installed once it is complete, with one progress
-// for the whole batch. Made by DownloadData::DownloadFiles; its object goes
-// when the batch ends, which also aborts a transfer still running.
+// and each file recorded as installed once it is complete and is what its
+// kind must be (DownloadCheck), with one progress for the whole batch. Made by DownloadData::DownloadFiles; its object
+// goes when the batch ends, which also aborts a transfer still running.
 class DownloadTrigger : public engine::Component {
  public:
   std::function<void()> onDownloadFinish;
@@ -28,6 +28,9 @@ class DownloadTrigger : public engine::Component {
   int numFileDownloaded = 0;
   float percentFinishedBefore = 0;
   std::unique_ptr<FileDownload> myRequest;
+  // Whether each finished file is recorded as installed; off for the file
+  // list, which is recorded only once it has been read.
+  bool recordFiles = true;
 
   // Starts the next file of the queue, or ends the batch when it is empty.
   void OnCallDownload();

@@ -1,9 +1,12 @@
 #include "screens/downloads/extract_file_utils.h"
 
+#include <memory>
+#include <optional>
 #include <system_error>
 
 #include "foundation/utils/log_manager.h"
-#include "platform/zip/zip_extractor.h"
+#include "platform/resources/paths.h"
+#include "platform/zip/zip_worker.h"
 #include "screens/downloads/download_paths.h"
 
 void ExtractFileUtils::ExtractFile(const ModelDownload& fileModel, std::function<void()> onComplete,
@@ -21,13 +24,22 @@ engine::Routine ExtractFileUtils::Extract(ModelDownload fileModel, std::function
     if (onError) onError();
     co_return;
   }
-  const engine::ZipExtractResult result = engine::ExtractZip(*archive, *folder);
-  if (result.ok) {
+  // Unpacked on the worker, so the frames (and the loading bar) go on.
+  auto result = std::make_shared<std::optional<engine::ZipExtractResult>>();
+  engine::ZipExtractOptions options;
+  options.mayWrite = [root = engine::Paths::PersistentDataPath()](const std::filesystem::path& to) {
+    return DownloadPaths::MayWrite(root, to);
+  };
+  engine::ZipWorker::Current().Extract(*archive, *folder, std::move(options),
+                                       [result](const engine::ZipExtractResult& r) { *result = r; });
+  while (!result->has_value()) co_await engine::NextFrame{};
+  const bool ok = (*result)->ok;
+  if (ok) {
     if (onComplete) onComplete();
   } else {
-    LogManager::LogError("ExtractFile failed : " + result.error);
+    LogManager::LogError("ExtractFile failed : " + (*result)->error);
   }
   std::error_code ignored;
   std::filesystem::remove(*archive, ignored);
-  if (!result.ok && onError) onError();
+  if (!ok && onError) onError();
 }

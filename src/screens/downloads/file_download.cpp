@@ -1,5 +1,7 @@
 #include "screens/downloads/file_download.h"
 
+#include <cctype>
+#include <fstream>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -37,37 +39,52 @@ void FileDownload::Start() {
   }
   claimed_ = true;
   running_ = true;
-  request_ = net::HttpClient::Current().Get(net::HttpGet{
+  std::error_code ignored;
+  fs::create_directories(temp_.parent_path(), ignored);
+  net::HttpGet get{
       url_,
-      [this](std::vector<uint8_t> fragment) { OnFragment(std::move(fragment)); },
+      nullptr,
       [this](uint64_t downloaded, int64_t length) {
         auto onProgress = callbacks_.onProgress;
         if (onProgress) onProgress(downloaded, length);
       },
       [this](const net::HttpResponse& response) { OnDone(response); },
-  });
+  };
+  get.toFile = temp_;
+  request_ = net::HttpClient::Current().Get(std::move(get));
 }
 
-void FileDownload::OnFragment(std::vector<uint8_t> fragment) {
-  if (!out_.is_open()) {
-    std::error_code ec;
-    fs::create_directories(temp_.parent_path(), ec);
-    out_.open(temp_, std::ios::binary | std::ios::trunc);
-    if (!out_) return Fail("cannot write " + temp_.filename().string());
-  }
-  out_.write(reinterpret_cast<const char*>(fragment.data()), static_cast<std::streamsize>(fragment.size()));
-  if (!out_) Fail("cannot write " + temp_.filename().string());
+namespace {
+
+// An HTML page served with a 2xx status (a portal's or a proxy's error page)
+// is not the file, unless an HTML file was asked for.
+bool IsUnwantedPage(const std::string& contentType, const fs::path& target) {
+  std::string type = contentType.substr(0, contentType.find(';'));
+  for (char& c : type) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  while (!type.empty() && type.back() == ' ') type.pop_back();
+  if (type != "text/html" && type != "application/xhtml+xml") return false;
+  std::string ext = target.extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext != ".html" && ext != ".htm";
 }
+
+}  // namespace
 
 void FileDownload::OnDone(const net::HttpResponse& response) {
   if (!response.IsSuccess()) {
     if (response.result != net::HttpResult::Completed) return Fail(response.error);
     return Fail("HTTP status " + std::to_string(response.statusCode));
   }
-  if (!out_.is_open()) out_.open(temp_, std::ios::binary | std::ios::trunc);  // an empty body
-  out_.close();
-  if (!out_) return Fail("cannot write " + temp_.filename().string());
+  if (IsUnwantedPage(response.contentType, target_)) return Fail("the reply is an HTML page, not the file");
   std::error_code ec;
+  if (!fs::exists(temp_, ec)) {
+    std::ofstream empty(temp_, std::ios::binary | std::ios::trunc);  // an empty body
+    if (!empty) return Fail("cannot write " + temp_.filename().string());
+  }
+  if (callbacks_.check) {
+    const std::string problem = callbacks_.check(temp_);
+    if (!problem.empty()) return Fail(problem);
+  }
   fs::rename(temp_, target_, ec);
   if (ec) return Fail("cannot replace " + target_.filename().string() + ": " + ec.message());
   running_ = false;
@@ -86,7 +103,6 @@ void FileDownload::Fail(const std::string& error) {
 }
 
 void FileDownload::Release() {
-  if (out_.is_open()) out_.close();
   std::error_code ignored;
   if (claimed_) {
     fs::remove(temp_, ignored);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/base64.h"
@@ -84,6 +86,37 @@ TEST(EncryptUtils, RoundTrips) {
     EXPECT_NE(EncryptUtils::DecryptText(random, "other password"), text) << "the prefix stays";
   }
   EXPECT_EQ(EncryptUtils::EncryptStringDefault("").size(), 24u);
+}
+
+// Each password's key is derived once and kept: more passwords than are
+// kept, used in turns and from several threads, never lend each other keys.
+TEST(EncryptUtils, KeptKeysNeverMixPasswords) {
+  std::vector<std::string> passwords, ciphers;
+  for (int i = 0; i < 7; ++i) {
+    passwords.push_back("password " + std::to_string(i));
+    ciphers.push_back(EncryptUtils::EncryptText("text " + std::to_string(i), passwords.back()));
+  }
+  auto check = [&](int round) {
+    int wrong = 0;
+    for (size_t i = 0; i < passwords.size(); ++i) {
+      const size_t p = (i * 3 + static_cast<size_t>(round)) % passwords.size();
+      if (EncryptUtils::DecryptText(ciphers[p], passwords[p]) != "text " + std::to_string(p)) ++wrong;
+      const size_t other = (p + 1) % passwords.size();
+      try {
+        if (EncryptUtils::DecryptText(ciphers[p], passwords[other]) == "text " + std::to_string(p)) ++wrong;
+      } catch (const EncryptError&) {
+      }
+    }
+    return wrong;
+  };
+  EXPECT_EQ(check(0), 0);
+  EXPECT_EQ(check(1), 0);
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) threads.emplace_back([&, t] { wrong += check(t); });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(wrong.load(), 0);
+  EXPECT_EQ(EncryptUtils::DecryptStringDefault("1t2roOEGlV+2sZJNL7kaPQ=="), "{}");
 }
 
 TEST(EncryptUtils, MalformedUtf8BecomesReplacementCharacters) {

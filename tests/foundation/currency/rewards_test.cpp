@@ -117,6 +117,7 @@ TEST_F(RewardsTest, ForcedHotelStatesThenTheNewestPlayableHotelIsReloaded) {
       .Atlas("atlas2", {"hotel2_room"})
       .Write(persistent.path() / "GamePlayData/Hotel/Hotel2/atlas2");
   auto* level = eng().CreateObject("level")->AddComponent<GamePlay::GamePlayManager>();
+  level->objGamePlay = eng().CreateObject("floor");
   auto* data = GamePlay::GamePlayDataManager::Instance();
   auto* resources = GamePlay::ResourceManager::Instance();
   DataManager& m = *DataManager::Get();
@@ -125,8 +126,8 @@ TEST_F(RewardsTest, ForcedHotelStatesThenTheNewestPlayableHotelIsReloaded) {
   auto cached = m.GetDataHotel(3);
 
   struct AtTheEvent {
-    int current = 0, clean = 0, parsed = 0;
-    bool loaded = false;
+    int current = 0, parsed = 0;
+    bool floorDropped = false, loaded = false;
   } seen;
   struct Listener : engine::Component {
     std::function<void()> then;
@@ -134,7 +135,7 @@ TEST_F(RewardsTest, ForcedHotelStatesThenTheNewestPlayableHotelIsReloaded) {
   };
   auto* listener = eng().CreateObject("listener")->AddComponent<Listener>();
   listener->then = [&] {
-    seen = {GamePlay::GamePlayManager::currentHotel.get(), level->cleanCalls, data->parsedHotel,
+    seen = {GamePlay::GamePlayManager::currentHotel.get(), data->parsedHotel, !level->objGamePlay,
             resources->GetSpriteGameplay("hotel2_room") != nullptr};
   };
   EventManager::Subscribe(listener, &Listener::OnMap);
@@ -148,7 +149,7 @@ TEST_F(RewardsTest, ForcedHotelStatesThenTheNewestPlayableHotelIsReloaded) {
   EXPECT_EQ(Heard(), S{"Map@0{2,0}"}) << "no balance event, no analytics";
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(seen.current, 2) << "hotel 3's content is not installed";
-  EXPECT_EQ(seen.clean, 1);
+  EXPECT_TRUE(seen.floorDropped) << "the old hotel's floor is gone";
   EXPECT_EQ(seen.parsed, 2);
   EXPECT_TRUE(seen.loaded) << "hotel 2's atlas was loaded";
 

@@ -21,6 +21,13 @@ class RecordingStore : public engine::MemoryPreferenceStore {
     ++writes[std::string(key)];
     MemoryPreferenceStore::Set(key, std::move(value));
   }
+  // A set of changes fails whole when it writes a failing key.
+  void Commit(const engine::PreferenceChanges& changes) override {
+    for (const auto& write : changes.writes)
+      if (failing.count(write.first)) throw engine::PreferenceStoreError("disk full");
+    for (const auto& write : changes.writes) ++writes[write.first];
+    MemoryPreferenceStore::Commit(changes);
+  }
   std::map<std::string, int> writes;
   std::set<std::string> failing;
 };

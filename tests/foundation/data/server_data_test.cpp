@@ -74,6 +74,15 @@ TEST_F(ServerDataTest, ACopyThatDoesNotReadWipesNothing) {
       "[1,2]",
       R"({"cr_i":"{\"pg\":5}","hot_2_upgr":{"6":[6,2,null,1]}})",  // an upgrade member that is not a text
       R"({"cr_i":"{\"pg\":5}","hot_2_upgr_i":12})",
+      // Members the items could not read back: applying them would wipe the
+      // progress for values that then read as nothing.
+      R"({"cr_i":"{\"pg\":5}","hot_2_i":"{\"lvl\":\"twelve\"}"})",
+      R"({"cr_i":"not json"})",
+      R"({"cr_i":"{\"pg\":5}","common_i":7})",
+      R"({"cr_i":"{\"pg\":5}","cr_f":"{\"x\":\"y\"}"})",
+      R"({"cr_i":"{\"pg\":5}","tutorial_s":"{\"step\":[1]}"})",
+      R"({"cr_i":"{\"pg\":5}","achi":"[1,2]"})",
+      R"({"cr_i":"{\"pg\":5}","hot_2_i":"{\"lvl\":99999999999}"})",
   };
   SeedStore();
   const std::string before = StoreDump();
@@ -87,6 +96,26 @@ TEST_F(ServerDataTest, ACopyThatDoesNotReadWipesNothing) {
   }
 }
 
+// The wipe and the rewrite are one set of changes: a store that cannot keep
+// them (here it fails one key, as a full disk or a kill would) still holds the
+// old progress, and nothing is reloaded.
+TEST_F(ServerDataTest, AnApplyThatCannotBeKeptLeavesTheOldProgressWhole) {
+  SeedStore();
+  const std::string before = StoreDump();
+  store().failing.insert("hot_2_i");
+  SaveData(R"({"cr_i":"{\"pg\":500}","hot_2_i":"{\"lvl\":12}"})");
+  EXPECT_EQ(StoreDump(), before);
+  EXPECT_EQ(log().Errors().size(), 1u);
+  EXPECT_EQ(Manager().GetGem(), 40);
+  EXPECT_EQ(Manager().GetDataHotel(2)->Level(), 7);
+
+  store().failing = {"SyncUserId"};
+  log().Clear();
+  DeleteAllKeyWithIgnore();
+  EXPECT_EQ(StoreDump(), before) << "the logout wipe too";
+  EXPECT_EQ(log().Errors().size(), 1u);
+}
+
 TEST_F(ServerDataTest, MembersAreStoredAsTextsUpgradesConvertedAndKeptKeysSkipped) {
   SeedStore();
   SaveData(R"({"cr_i":"{\"pg\":500,\"heart\":2}",)"
@@ -95,7 +124,7 @@ TEST_F(ServerDataTest, MembersAreStoredAsTextsUpgradesConvertedAndKeptKeysSkippe
            R"("hot_2_upgr_i":"{}",)"
            R"("hot_3_upgr":"{\"x\":[1,1,null,0]}",)"
            R"("hot_2_s":null,"hot_2_f":"","":"{\"a\":1}",)"
-           R"("common_i":7,"tutorial_s":{"a":"b"},)"
+           R"("common_i":{"n":7},"tutorial_s":{"a":"b"},)"
            R"("dl_i":"{\"bundle_hot5\":10004000}","SyncUserId":"1","remote_api_config":"{\"url\":\"evil\"}"})");
   EXPECT_EQ(
       StoreDump(),
@@ -103,7 +132,7 @@ TEST_F(ServerDataTest, MembersAreStoredAsTextsUpgradesConvertedAndKeptKeysSkippe
       "SyncLoginType=int 1\n"
       "SyncUserId=int 77\n"
       "SyncUserName=text \n"
-      "common_i=text 7\n"
+      "common_i=text {\"n\":7}\n"
       "cr_i=text {\"pg\":500,\"heart\":2}\n"
       "dl_i=text {\"bundle_hot2\":10004000}\n"
       "hot_2_i=text {\"lvl\":12,\"unlock\":1}\n"

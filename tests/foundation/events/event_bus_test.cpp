@@ -182,6 +182,23 @@ TEST_F(EventBusTest, PeriodicCleanUpRunsOnTheFirstFrameAfterTenSeconds) {
   EXPECT_FLOAT_EQ(helper->cleanupTimer(), 0.0f) << "the clean-up frame adds no time";
 }
 
+// Quarter-second frames add up exactly, so the frame whose clean-up check
+// sees exactly 10 s is known: only a timer past 10 s cleans up.
+TEST_F(EventBusTest, TheCleanUpNeedsMoreThanTenSecondsNotTenExactly) {
+  Listener* a = Make("a");
+  EventManager::Subscribe(a, &Listener::OnA);
+  EventManager::Unsubscribe(a, &Listener::OnA);
+  auto* helper = eng().FindObject("[EventHelper]")->GetComponent<EventHelper>();
+  for (int i = 0; i < 100 && helper->cleanupTimer() < 10.0f; ++i) Step(0.25);
+  ASSERT_FLOAT_EQ(helper->cleanupTimer(), 10.0f);
+  Step(0.25);
+  EXPECT_FALSE(H()->Removed().empty()) << "a timer of exactly 10 s does not clean up";
+  EXPECT_FLOAT_EQ(helper->cleanupTimer(), 10.25f);
+  Step(0.25);
+  EXPECT_TRUE(H()->Removed().empty());
+  EXPECT_FLOAT_EQ(helper->cleanupTimer(), 0.0f);
+}
+
 TEST_F(EventBusTest, NestedFireOfAnotherTypeCompletesInside) {
   Listener* a = Make("a");
   Listener* b = Make("b");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/data/data_manager.h"
+#include "foundation/tables/current_table_global.h"
 #include "foundation/utils/date_time_utils.h"
 #include "online/device/local_notification_manager.h"
 #include "support/engine_fixture.h"
@@ -78,6 +79,26 @@ TEST_F(HeartTest, TheTickRefillsFromTheStoredStart) {
     EXPECT_EQ(HeartManager::GetHeart(), c.heartsAfter);
     EXPECT_EQ(Start(), c.startAfter);
   }
+}
+
+// A damaged table's interval (0, or a huge negative one) would take lives at
+// every tick; the built-in 120 s stands in, with one log line a run.
+TEST_F(HeartTest, AnIntervalNotAboveZeroCountsAsTheBuiltInOne) {
+  TableGlobal table;
+  SetTableGlobalSource([&table] { return &table; });
+  HeartManager::Init();
+  for (int interval : {0, -1, -44093050}) {
+    SCOPED_TRACE(interval);
+    table.heartInterval = interval;
+    SetHearts(2);
+    SetStart(Text(now().AddSeconds(-250)));
+    HeartManager::UpdateHeart();
+    EXPECT_EQ(HeartManager::GetHeart(), 4);
+    EXPECT_EQ(Start(), Text(now().AddSeconds(-10)));
+    EXPECT_EQ(HeartManager::GetTimeRecoverTimeLeft(), 110);
+  }
+  EXPECT_EQ(log().Count("heartInterval"), 1);
+  SetTableGlobalSource(nullptr);
 }
 
 TEST_F(HeartTest, TheTickWaitsForInit) {

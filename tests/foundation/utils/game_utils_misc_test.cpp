@@ -38,10 +38,20 @@ TEST_F(GameUtilsSceneTest, SceneTestsAndScreenAspect) {
   EXPECT_TRUE(GameUtils::InSceneMap());
   EXPECT_FALSE(GameUtils::InSceneGamePlay());
 
-  eng().SetScreenSize(1650, 1000);
-  EXPECT_FALSE(GameUtils::IsScreenIpad());
-  eng().SetScreenSize(1649, 1000);
-  EXPECT_TRUE(GameUtils::IsScreenIpad());
+  struct Case {
+    int width, height;
+    bool tablet;
+  };
+  // Closer to square than 1.65 : 1, standing or lying.
+  const Case cases[] = {
+      {1080, 1920, false}, {1920, 1080, false}, {1536, 2048, true},  {2048, 1536, true},
+      {1650, 1000, false}, {1649, 1000, true},  {1000, 1650, false}, {1000, 1649, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    eng().SetScreenSize(c.width, c.height);
+    EXPECT_EQ(GameUtils::IsScreenIpad(), c.tablet);
+  }
 }
 
 TEST(LogFacades, TraceErrorsWriteNothingManagerErrorsWriteFormatted) {

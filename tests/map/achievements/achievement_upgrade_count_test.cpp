@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "achievement_test_support.h"
 #include "foundation/utils/date_time_utils.h"
+#include "map/upgrade/upgrade_manager.h"
 #include "map/upgrade/upgrade_utils.h"
 #include "platform/engine/clock.h"
 #include "support/engine_fixture.h"
@@ -19,7 +22,17 @@ class AchievementUpgradeCountTest : public testing_support::EngineTest {
   AchievementUpgradeCountTest() {
     DataManager::Get();
     Step();
-    for (int id = 1; id <= 7; ++id) UpgradeUtils::listedItems.get()[1].push_back({id, 4});
+    auto config = std::make_shared<UpgradeConfig>();
+    for (int id = 1; id <= 7; ++id)
+      for (int level = 1; level <= 4; ++level) {
+        UpgradeData row;
+        row.id = id;
+        row.configName = "item_" + std::to_string(id);
+        row.level = level;
+        row.unlockAt = 1;
+        config->data.push_back(row);
+      }
+    UpgradeManager::dictUpgradeConfig.get()[1] = config;
     UseRows({Row(102, AchievementType::CountUpgrade, 1, {2, 3, 4})});
   }
   // Item `id` bought up to `level`; the last level still on its way for `dueIn` seconds.
@@ -68,7 +81,7 @@ TEST_F(AchievementUpgradeCountTest, TheLastStepCountsItemsAtTheirHighestLevel) {
   EXPECT_EQ(Recount(), 5) << "all steps claimed: the score stays";
 
   SetProgress(102, 0, 0);
-  UpgradeUtils::listedItems.get().clear();
+  UpgradeManager::dictUpgradeConfig.get()[1] = std::make_shared<UpgradeConfig>();
   EXPECT_EQ(Recount(), 0) << "a hotel without items counts none";
   const std::string before = Store().AchievementDataToJson();
   AchievementManager::CheckUpgradeByHotel(2);

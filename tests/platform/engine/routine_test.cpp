@@ -174,6 +174,17 @@ TEST_F(RoutineTest, InvokeByNameOnceRepeatingAndCancelled) {
   EXPECT_EQ(log().Count("Trying to Invoke method: Host.Missing couldn't be called."), 1);
 }
 
+// Frames of 0.2 s against a 0.5 s repeat: each call is due one rate after
+// the last was due (0.05, 0.55, 1.05 ...), not one rate after the frame that
+// made it, so the calls keep their phase however long the frames are.
+TEST_F(RoutineTest, ARepeatingInvokeKeepsItsPhaseWhenFramesAreLong) {
+  Host* h = MakeHost();
+  h->InvokeRepeating("Tick", 0.05, 0.5);
+  for (int i = 0; i < 13; ++i) Step(0.2);
+  // Due at 0.05, 0.55, 1.05, 1.55, 2.05, 2.55: the frames at 0.2, 0.6, 1.2, 1.6, 2.2, 2.6 s.
+  EXPECT_EQ(journal, (Journal{"tick@1", "tick@3", "tick@6", "tick@8", "tick@11", "tick@13"}));
+}
+
 TEST_F(RoutineTest, InvokeEndsWithItsOwner) {
   Host* h = MakeHost();
   h->Invoke("Tick", 1.0);

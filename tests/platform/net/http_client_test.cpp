@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -12,6 +14,7 @@
 #include "platform/net/url_policy.h"
 #include "support/engine_fixture.h"
 #include "support/loopback_server.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -126,6 +129,75 @@ TEST_F(HttpClientTest, FailuresEndInTheirFinalState) {
     EXPECT_FALSE(seen.done->IsSuccess());
     EXPECT_EQ(seen.done->error.empty(), c.result == HttpResult::Completed);
   }
+}
+
+// Files after the first reuse the kept-alive connection, which reports no
+// connect time of its own: a stall there ends after the stall time-out too.
+TEST_F(HttpClientTest, AStallOnAReusedConnectionEndsAfterTheStallTimeOut) {
+  net::SetHttpSettings({.connectTimeoutSeconds = 5, .stallTimeoutSeconds = 0.3});
+  const std::string body = Pattern(200000);
+  server.Set("/first.bin", {.body = body});
+  server.Set("/second.bin", {.body = body, .stallAt = 50000});
+  server.Set("/third.bin", {.body = "late", .delaySeconds = 30});
+  for (const char* path : {"/first.bin", "/second.bin", "/first.bin", "/third.bin"}) {
+    SCOPED_TRACE(path);
+    Seen seen;
+    auto request = Get(server.Url(path), seen);
+    ASSERT_TRUE(Finish(seen));
+    if (std::string(path) == "/first.bin") {
+      EXPECT_TRUE(seen.done->IsSuccess());
+    } else {
+      EXPECT_EQ(seen.done->result, HttpResult::Timeout) << net::HttpResultName(seen.done->result);
+    }
+  }
+}
+
+// While no frame runs, at most a few fragments wait for the main thread: the
+// transfer pauses instead of piling the body up in memory, and pausing is
+// no stall.
+TEST_F(HttpClientTest, FragmentsWaitingForTheMainThreadAreBoundedAndTheTransferResumes) {
+  net::SetHttpSettings({.connectTimeoutSeconds = 5, .stallTimeoutSeconds = 0.3});
+  const std::string body = Pattern(12 * net::HttpClient::kFragmentBytes + 7);
+  server.Set("/big.bin", {.body = body});
+  Seen seen;
+  auto request = Get(server.Url("/big.bin"), seen);
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));  // no frames meanwhile
+  Step();
+  EXPECT_LE(seen.fragmentSizes.size(), static_cast<size_t>(net::HttpClient::kQueuedFragments));
+  EXPECT_GE(seen.fragmentSizes.size(), 1u);
+  ASSERT_TRUE(Finish(seen));
+  EXPECT_TRUE(seen.done->IsSuccess()) << seen.done->error;
+  EXPECT_TRUE(seen.body == body) << "body differs";
+}
+
+// A body written to a file goes there on the worker, frames or not.
+TEST_F(HttpClientTest, ABodyToAFileIsWrittenWithoutTheMainThread) {
+  testing_support::TempDir dir;
+  const std::string body = Pattern(3 * net::HttpClient::kFragmentBytes + 5);
+  server.Set("/big.bin", {.body = body, .contentType = "application/zip"});
+  Seen seen;
+  net::HttpGet get{server.Url("/big.bin"), nullptr, nullptr, [&seen](const net::HttpResponse& r) { seen.done = r; }};
+  get.toFile = dir.path() / "big.bin";
+  auto request = net::HttpClient::Current().Get(std::move(get));
+  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  std::error_code ec;
+  while (std::filesystem::file_size(dir.path() / "big.bin", ec) != body.size() &&
+         std::chrono::steady_clock::now() < bound)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(std::filesystem::file_size(dir.path() / "big.bin", ec), body.size()) << "written before any frame";
+  EXPECT_FALSE(seen.done.has_value());
+  ASSERT_TRUE(Finish(seen));
+  EXPECT_TRUE(seen.done->IsSuccess());
+  EXPECT_EQ(seen.done->contentType, "application/zip");
+
+  Seen unwritable;
+  net::HttpGet nowhere{server.Url("/big.bin"), nullptr, nullptr,
+                       [&unwritable](const net::HttpResponse& r) { unwritable.done = r; }};
+  nowhere.toFile = dir.path() / "missing folder" / "big.bin";
+  auto failing = net::HttpClient::Current().Get(std::move(nowhere));
+  ASSERT_TRUE(Finish(unwritable));
+  EXPECT_EQ(unwritable.done->result, HttpResult::Error);
+  EXPECT_NE(unwritable.done->error.find("cannot write big.bin"), std::string::npos) << unwritable.done->error;
 }
 
 TEST_F(HttpClientTest, AClosedPortIsAnError) {

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <thread>
 
 #include "platform/core/log.h"
 #include "platform/preferences/sqlite_preference_store.h"
@@ -163,6 +164,79 @@ TEST(SqlitePreferenceStoreCrash, AKilledWriterLosesNothingThatReturned) {
   EXPECT_GT(done, 0);
   std::printf("%d rounds, %lld writes kept, %d kills before the first write of a round\n", rounds,
               static_cast<long long>(done), killedBeforeAnyWrite);
+}
+
+// Commits that replace the whole store (as applying server data does): after
+// a kill at any moment the store holds one generation whole, the last one
+// whose call returned or the one in flight, never a mix or a wiped store.
+constexpr int kMaxBatchKeys = 7;
+
+int BatchKeys(int64_t generation) { return 1 + static_cast<int>(generation % kMaxBatchKeys); }
+
+std::string BatchText(int64_t generation, int key) {
+  return "gen " + std::to_string(generation) + " key " + std::to_string(key) +
+         std::string(static_cast<size_t>((generation * 131 + key * 17) % 5000), 'x');
+}
+
+[[noreturn]] void BatchWriter(const fs::path& folder, int64_t first, int reportFd) {
+  try {
+    auto store = engine::SqlitePreferenceStore::Open(folder);
+    for (int64_t g = first;; ++g) {
+      engine::PreferenceChanges changes{true, {{"gen", static_cast<int32_t>(g)}}};
+      for (int k = 0; k < BatchKeys(g); ++k) changes.writes.emplace_back("b" + std::to_string(k), BatchText(g, k));
+      store->Commit(changes);
+      if (write(reportFd, &g, sizeof g) != sizeof g) _exit(4);
+    }
+  } catch (...) {
+    _exit(2);
+  }
+}
+
+// The generation the store holds whole, or -1 when it holds anything else.
+int64_t WholeGeneration(const engine::PreferenceStore& store) {
+  if (!store.HasKey("gen")) return -1;
+  const int64_t g = store.GetInt("gen", -1);
+  for (int k = 0; k < kMaxBatchKeys; ++k) {
+    const auto value = store.Find("b" + std::to_string(k));
+    if (k < BatchKeys(g) ? value != engine::PreferenceValue(BatchText(g, k)) : value.has_value()) return -1;
+  }
+  return g;
+}
+
+TEST(SqlitePreferenceStoreCrash, AKilledCommitLeavesOneWholeGeneration) {
+  testing_support::TempDir dir;
+  std::mt19937 random(std::random_device{}());
+  std::uniform_int_distribution<int> killAfterMicros(0, 30000);
+  int64_t next = 0;  // the first generation a writer of this round commits
+  const int rounds = Rounds();
+  for (int round = 0; round < rounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(fds[0]);
+      BatchWriter(dir.path(), next, fds[1]);
+    }
+    close(fds[1]);
+    std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicros(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, code " << WEXITSTATUS(status);
+    int64_t returned = next - 1;  // the last generation whose commit returned
+    for (int64_t g; read(fds[0], &g, sizeof g) == sizeof g;) returned = std::max(returned, g);
+    close(fds[0]);
+
+    auto store = engine::SqlitePreferenceStore::Open(dir.path());
+    const int64_t held = WholeGeneration(*store);
+    if (returned < 0 && held == -1 && !store->HasKey("gen") && !store->HasKey("b0")) continue;  // nothing yet
+    ASSERT_TRUE(held == returned || held == returned + 1)
+        << "the store holds generation " << held << " after " << returned << " returned";
+    next = held + 1;
+  }
+  EXPECT_GT(next, 0);
 }
 
 }  // namespace

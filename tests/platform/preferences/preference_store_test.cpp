@@ -85,6 +85,21 @@ TEST_P(StoreContract, KindsDefaultsAndDeletion) {
   s.Save();
 }
 
+TEST_P(StoreContract, ACommitAppliesItsChangesInOrder) {
+  PreferenceStore& s = store();
+  s.SetInt("old", 1);
+  s.SetString("kept", "k");
+  s.Commit({false, {{"a", 1}, {"a", std::string("second")}, {"kept", std::nullopt}, {"b", 0.5f}}});
+  EXPECT_EQ(s.GetInt("old"), 1);
+  EXPECT_EQ(s.GetString("a"), "second");
+  EXPECT_FALSE(s.HasKey("kept"));
+  EXPECT_EQ(s.GetFloat("b"), 0.5f);
+  s.Commit({true, {{"fresh", 7}}});
+  EXPECT_FALSE(s.HasKey("old"));
+  EXPECT_FALSE(s.HasKey("a"));
+  EXPECT_EQ(s.GetInt("fresh"), 7);
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, StoreContract, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Sqlite" : "Memory"; });
 
@@ -199,6 +214,112 @@ TEST(SqlitePreferenceStore, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
     s = SqlitePreferenceStore::Open(dir.path());
     EXPECT_EQ(s->GetInt("fresh"), 1);
     EXPECT_TRUE(log.Lines().empty()) << "the fresh store opens quietly";
+  }
+}
+
+// A commit that fails part-way (here a trigger refuses one key, as a full
+// disk would) keeps none of its changes, on disk or in the copy in memory.
+TEST(SqlitePreferenceStore, ACommitThatFailsKeepsNothing) {
+  testing_support::TempDir dir;
+  {
+    auto s = SqlitePreferenceStore::Open(dir.path());
+    s->SetInt("a", 1);
+    s->SetString("b", "old");
+  }
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path() / SqlitePreferenceStore::kFileName).c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'poison' "
+                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  auto s = SqlitePreferenceStore::Open(dir.path());
+  EXPECT_THROW(s->Commit({true, {{"c", 3}, {"poison", 4}, {"d", 5}}}), engine::PreferenceStoreError);
+  EXPECT_EQ(s->GetInt("a"), 1);
+  EXPECT_EQ(s->GetString("b"), "old");
+  EXPECT_FALSE(s->HasKey("c"));
+  s->SetInt("e", 6);  // the store goes on working
+  s.reset();
+  s = SqlitePreferenceStore::Open(dir.path());
+  EXPECT_EQ(s->GetInt("a"), 1);
+  EXPECT_FALSE(s->HasKey("c"));
+  EXPECT_EQ(s->GetInt("e"), 6);
+}
+
+// A store that exists but may not be written holds the player's progress:
+// the open stops with the reason and moves nothing. Run as a user to whom
+// the permissions apply (root ignores them).
+TEST(SqlitePreferenceStore, AStoreThatMayNotBeWrittenStopsTheOpenAndStaysWhereItIs) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& folder)> lock;
+  };
+  const fs::path db = SqlitePreferenceStore::kFileName;
+  const Case cases[] = {
+      {"read-only file", [db](const fs::path& f) { fs::permissions(f / db, fs::perms(0444)); }},
+      {"read-only journal file",
+       [db](const fs::path& f) {
+         std::ofstream(f / (db.string() + "-wal")).flush();
+         fs::permissions(f / (db.string() + "-wal"), fs::perms(0444));
+       }},
+      {"read-only folder", [](const fs::path& f) { fs::permissions(f, fs::perms(0555)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TempDir dir;
+    {
+      auto s = SqlitePreferenceStore::Open(dir.path());
+      s->SetInt("progress", 42);
+    }
+    const std::string before = ReadFile(dir.path() / db);
+    fs::permissions(dir.path(), fs::perms(0777));
+    fs::permissions(dir.path() / SqlitePreferenceStore::kLockFileName, fs::perms(0666));
+    fs::permissions(dir.path() / db, fs::perms(0666));
+    c.lock(dir.path());
+
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(report[0]);
+      if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(9);
+      int code = 1;
+      std::string what;
+      try {
+        SqlitePreferenceStore::Open(dir.path());
+      } catch (const engine::PreferenceStoreInUse&) {
+        code = 4;
+      } catch (const engine::PreferenceStoreError& e) {
+        code = 3;
+        what = e.what();
+      } catch (...) {
+        code = 2;
+      }
+      if (write(report[1], what.data(), what.size()) < 0) code = 5;
+      _exit(code);
+    }
+    close(report[1]);
+    std::string message;
+    char buffer[512];
+    for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<size_t>(n));
+    close(report[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3) << "1: opened, 2: other error, 9: no other user";
+    EXPECT_NE(message.find("cannot be written"), std::string::npos) << message;
+
+    fs::permissions(dir.path(), fs::perms(0777));
+    EXPECT_TRUE(AsideFiles(dir.path()).empty()) << "nothing was set aside";
+    EXPECT_TRUE(ReadFile(dir.path() / db) == before);
+    fs::permissions(dir.path() / db, fs::perms(0666));
+    fs::remove(dir.path() / (db.string() + "-wal"));
+    auto s = SqlitePreferenceStore::Open(dir.path());
+    EXPECT_EQ(s->GetInt("progress"), 42);
   }
 }
 

@@ -296,3 +296,43 @@ TEST(OffscreenFontTest, AMissingFontIsOneLineAndNoText) {
 }
 
 }  // namespace
+
+// A mask material: its colour dims everything but its holes, a circle and a
+// rectangle here, whose insides show what lies beneath.
+TEST_F(OffscreenRenderTest, AMaskImageLeavesItsHolesOpen) {
+  engine::Object* main = OverlayCanvas("Main");
+  ImageAt(main, "Background", RectSpec().AnchorMin({0, 0}).AnchorMax({1, 1}).Size({0, 0}), kGreen);
+  engine::Object* top = OverlayCanvas("Overlay", "UITop", 0);
+  const Color dim{0, 0, 0, 0.6f};
+  engine::Image* cover = ImageAt(top, "Cover", RectSpec().AnchorMin({0, 0}).AnchorMax({1, 1}).Size({0, 0}), dim);
+  engine::Material& m = cover->GetMaterial();
+  m.shader = "UI/Mask_CircleRect";
+  m.SetVector("_Center0", {-200, 400, 0, 0});
+  m.SetFloat("_SilderX0", 150);
+  m.SetFloat("_SilderY0", 150);
+  m.SetVector("_RectCenter0", {200, -400, 0, 0});
+  m.SetFloat("_RectSliderX0", 200);
+  m.SetFloat("_RectSliderY0", 100);
+  Step();
+  engine::sdl::OffscreenFrame frame(540, 960);
+  frame.RenderCurrentEngine();
+  frame.SavePng(sdl_test::ArtefactPath("mask_holes.png"));
+
+  const Vector2 circle{540 - 200, 960 + 400}, rect{540 + 200, 960 - 400};  // screen pixels
+  struct Probe {
+    Vector2 at;
+    bool open;
+    const char* what;
+  };
+  const Probe probes[] = {
+      {circle, true, "the circle's centre"},
+      {circle + Vector2{140, 0}, true, "just inside its edge"},
+      {circle + Vector2{110, 110}, false, "beyond its rim on the diagonal, inside its bounding box"},
+      {circle + Vector2{0, 170}, false, "past its top"},
+      {rect + Vector2{190, 90}, true, "the rectangle's corner, inside"},
+      {rect + Vector2{210, 0}, false, "just right of it"},
+      {{100, 100}, false, "far from both"},
+  };
+  for (const Probe& p : probes)
+    EXPECT_TRUE(Near(frame.PixelAtScreen(p.at), Expected(p.open ? kGreen : Blend(dim, kGreen)))) << p.what;
+}

@@ -132,4 +132,39 @@ TEST_F(DrawListTest, HitTestFindsTheTopmostTargetAndRespectsGroupsAndMasks) {
   EXPECT_EQ(*items.back().clip, (engine::Rect{400, 750, 200, 100}));
 }
 
+// The mask shaders' holes come out in screen pixels, from the units of the
+// canvas (here scaled by half), each shader reading the slots of its kinds.
+TEST_F(DrawListTest, MaskMaterialsListTheirHolesInScreenPixels) {
+  eng().SetScreenSize(540, 960);
+  engine::Object* root = OverlayCanvas("Canvas");
+  auto* scaler = root->AddComponent<engine::CanvasScaler>();
+  scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {1080, 1920};
+  engine::Object* cover = ImageObject(root, "Cover", RectSpec().AnchorMin({0, 0}).AnchorMax({1, 1}).Size({0, 0}));
+  engine::Material& m = cover->GetComponent<engine::Image>()->GetMaterial();
+  m.SetVector("_Center0", {100, -200, 0, 0});
+  m.SetFloat("_SilderX0", 80);
+  m.SetFloat("_SilderY0", 40);
+  m.SetVector("_Center2", {300, 300, 0, 0});  // no size: no hole
+  m.SetVector("_RectCenter1", {0, 0, 0, 0});
+  m.SetFloat("_RectSliderX1", 50);
+  m.SetFloat("_RectSliderY1", 30);
+  const engine::MaskHole circle{engine::MaskHole::Kind::Circle, {320, 380}, {40, 20}};
+  const engine::MaskHole rect{engine::MaskHole::Kind::Rect, {270, 480}, {25, 15}};
+
+  struct Case {
+    const char* shader;
+    std::vector<engine::MaskHole> holes;
+  };
+  for (const Case& c : {Case{"UI/Default", {}}, Case{"UI/Mask_Circle", {circle}}, Case{"UI/Mask_TwoCircle", {circle}},
+                        Case{"UI/Mask_Rect", {rect}}, Case{"UI/Mask_CircleRect", {circle, rect}},
+                        Case{"UI/Mask_Full", {circle, rect}}}) {
+    SCOPED_TRACE(c.shader);
+    m.shader = c.shader;
+    auto items = engine::DrawList::Build();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].holes, c.holes);
+  }
+}
+
 }  // namespace

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "support/raw_zip.h"
 #include "support/temp_dir.h"
 #include "support/zip_builder.h"
 
@@ -89,6 +92,98 @@ TEST_F(ZipExtractorTest, RefusedArchivesWriteNothingAnywhere) {
     EXPECT_FALSE(fs::exists(dir.path() / "data" / "escaped.txt"));
     EXPECT_FALSE(fs::exists(dir.path() / "data" / "GamePlayData" / "escaped.txt"));
   }
+}
+
+// Archives that name a path twice, announce more than any entry may hold, or
+// unpack to far more than they weigh (a ZIP bomb under the total cap) are
+// refused before anything moves: the installed hotel stays exactly as it was.
+TEST_F(ZipExtractorTest, ArchivesNamingAPathTwiceOrInflatingBeyondReasonAreRefusedWhole) {
+  using testing_support::RawZipEntry;
+  dir.Write("data/GamePlayData/Hotel/Hotel2/atlas2.json", "old atlas");
+  auto write = [&](const std::string& bytes) {
+    std::ofstream out(archive, std::ios::binary | std::ios::trunc);
+    out << bytes;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    engine::ZipExtractOptions options;
+    const char* reason;
+  };
+  const std::string zeros(8 * 1024 * 1024, '\0');
+  const Case cases[] = {
+      {"the same file twice",
+       [&] {
+         write(testing_support::RawZipBytes({{"Hotel2/DataFile.json", "new level"},
+                                             {"Hotel2/atlas2.json", "new atlas"},
+                                             {"Hotel2/DataFile.json", "other level"}}));
+       },
+       {},
+       "twice"},
+      {"a file where another entry needs a folder",
+       [&] {
+         write(testing_support::RawZipBytes(
+             {{"Hotel2/atlas2.json", "new atlas"}, {"Hotel2/Extra", "a file"}, {"Hotel2/Extra/x.json", "x"}}));
+       },
+       {},
+       "both as a file and as a folder"},
+      {"an entry announcing 512 MiB",
+       [&] {
+         write(testing_support::RawZipBytes(
+             {{"Hotel2/atlas2.json", "new atlas"}, {"Hotel2/bomb", "tiny", 512ull * 1024 * 1024}}));
+       },
+       {},
+       "unpacks to more than 268435456 bytes"},
+      {"an entry of 8 MiB of zeros",
+       [&] {
+         testing_support::WriteZip(archive, {{"Hotel2/atlas2.json", "new atlas"}, {"Hotel2/zeros", zeros}});
+       },
+       {},
+       "times its packed size"},
+      {"many small entries of zeros",
+       [&] {
+         std::vector<ZipEntry> entries{{"Hotel2/atlas2.json", "new atlas"}};
+         for (int i = 0; i < 40; ++i) entries.push_back({"Hotel2/z" + std::to_string(i), std::string(100000, '\0')});
+         testing_support::WriteZip(archive, entries);
+       },
+       {},
+       "times its packed size"},
+      {"an entry over a lower cap",
+       [&] {
+         testing_support::WriteZip(archive, {{"Hotel2/atlas2.json", std::string(5000, 'a')}});
+       },
+       {.limits = {.maxEntryBytes = 4096}},
+       "unpacks to more than 4096 bytes"},
+      {"an entry the caller forbids",
+       [&] {
+         testing_support::WriteZip(archive, {{"Hotel2/atlas2.json", "new atlas"}, {"preferences.db", "evil"}});
+       },
+       {.mayWrite = [this](const fs::path& p) { return p.filename() != "preferences.db"; }},
+       "may not be written there"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make();
+    const engine::ZipExtractResult result = engine::ExtractZip(archive, target, c.options);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+    EXPECT_EQ(Read(target / "Hotel2/DataFile.json"), "old level");
+    EXPECT_EQ(Read(target / "Hotel2/atlas2.json"), "old atlas");
+    EXPECT_EQ(Tree(target), (std::vector<std::string>{"Hotel2", "Hotel2/DataFile.json", "Hotel2/atlas2.json"}));
+  }
+  // The same archive without the repeated name installs.
+  write(testing_support::RawZipBytes({{"Hotel2/DataFile.json", "new level"}, {"Hotel2/atlas2.json", "new atlas"}}));
+  ASSERT_TRUE(engine::ExtractZip(archive, target).ok);
+  EXPECT_EQ(Read(target / "Hotel2/atlas2.json"), "new atlas");
+}
+
+TEST_F(ZipExtractorTest, ACancelledExtractionLeavesTheTargetAsItWas) {
+  testing_support::WriteZip(archive, {{"Hotel2/DataFile.json", "new level"}});
+  std::atomic<bool> cancel{true};
+  const engine::ZipExtractResult result = engine::ExtractZip(archive, target, {.cancel = &cancel});
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(Read(target / "Hotel2/DataFile.json"), "old level");
+  EXPECT_EQ(Tree(target), (std::vector<std::string>{"Hotel2", "Hotel2/DataFile.json"}));
 }
 
 TEST_F(ZipExtractorTest, DamagedArchivesLeaveTheFolderAsItWas) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/crypto/encrypt_utils.h"
 #include "foundation/json/json_utils.h"
 #include "platform/engine/object.h"
 #include "platform/resources/text_asset.h"
@@ -112,7 +113,8 @@ TEST_F(ContentCheckTest, AChangedDescriptorFetchesTheListThenTheNewerFilesWithPr
                                        Row("general", "GeneralData.json", 10004005, 0, "GamePlayData/General"),
                                        Row("already", "already.json", 10004002)};
     server.Set("/remote_list.json", {.body = JsonUtils::SerializeObject(list)});
-    server.Set("/GeneralData.json", {.body = std::string(100000, 'g')});
+    const std::string general = EncryptUtils::EncryptStringDefault(R"({"pad":")" + std::string(70000, 'g') + "\"}");
+    server.Set("/GeneralData.json", {.body = general});
     Announce(Descriptor(descriptorVersion));
     Check();
     ASSERT_TRUE(Pump([&] { return finished > 0; }));
@@ -120,7 +122,7 @@ TEST_F(ContentCheckTest, AChangedDescriptorFetchesTheListThenTheNewerFilesWithPr
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(Stored(DownloadDefine::RemoteKey), descriptorVersion);
     EXPECT_EQ(Stored("general"), 10004005);
-    EXPECT_EQ(Read("GamePlayData/General/GeneralData.json").size(), 100000u);
+    EXPECT_TRUE(Read("GamePlayData/General/GeneralData.json") == general);
     EXPECT_EQ(Stored("game_config"), 0);
     EXPECT_EQ(server.hits("/game_config.zip"), 0);
     EXPECT_EQ(server.hits("/already.json"), 0);
@@ -150,7 +152,7 @@ TEST_F(ContentCheckTest, AFailedDescriptorDownloadFallsBackToTheEarlierListOrThe
 }
 
 TEST_F(ContentCheckTest, AnUnreadableDownloadedListLogsAndUsesTheBuiltInListFinishingOnce) {
-  for (int isZip : {0, 1}) {  // a descriptor marked as an archive meets no list after unpacking
+  for (int isZip : {0, 1}) {  // a descriptor marked as an archive meets no list either
     SCOPED_TRACE(isZip);
     finished = 0;
     Store(DownloadDefine::RemoteKey, 0);
@@ -163,16 +165,68 @@ TEST_F(ContentCheckTest, AnUnreadableDownloadedListLogsAndUsesTheBuiltInListFini
     Settle();
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(Keys(*DownloadDefine::listFileRemote), BuiltInKeys());
+    EXPECT_EQ(Stored(DownloadDefine::RemoteKey), 0);
   }
+  // An earlier run's copy at the descriptor's place that does not read either.
+  finished = 0;
+  Store(DownloadDefine::RemoteKey, 3);
+  Write("remote_config/remote_list.json", "<html>damaged</html>");
+  Check();
+  ASSERT_TRUE(Pump([&] { return finished > 0; }));
+  Settle();
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(Keys(*DownloadDefine::listFileRemote), BuiltInKeys());
   EXPECT_TRUE(log().Contains("ReadConfigFromDownloadPath exception"));
+}
+
+// A 200 reply that is not the list (a portal's HTML page, a cut list) neither
+// replaces the list of an earlier run nor records its version, so the next
+// start, with the server mended, fetches the list again.
+TEST_F(ContentCheckTest, AReplyThatIsNotTheListKeepsTheEarlierListAndRecordsNothing) {
+  const std::vector<ModelDownload> earlier = {Row("earlier", "e.json", 1)};
+  const std::vector<ModelDownload> mended = {Row("mended", "m.json", 1)};
+  struct Case {
+    const char* name;
+    testing_support::Route route;
+  };
+  const Case cases[] = {
+      {"an HTML page", {.body = "<html><body>Please log in</body></html>", .contentType = "text/html; charset=utf-8"}},
+      {"an HTML page sent as JSON",
+       {.body = "<html><body>Please log in</body></html>", .contentType = "application/json"}},
+      {"a cut list", {.body = "[{\"file_key\": \"cut", .contentType = "application/json"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    finished = 0;
+    Store(DownloadDefine::RemoteKey, 3);
+    const std::string earlierText = JsonUtils::SerializeObject(earlier);
+    Write("remote_config/remote_list.json", earlierText);
+    server.Set("/remote_list.json", c.route);
+    Announce(Descriptor(4));
+    Check();
+    ASSERT_TRUE(Pump([&] { return finished > 0; }));
+    Settle();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Stored(DownloadDefine::RemoteKey), 3);
+    EXPECT_EQ(Read("remote_config/remote_list.json"), earlierText);
+    EXPECT_EQ(Keys(*DownloadDefine::listFileRemote), Keys(earlier));
+  }
+  // The server mended: the list is fetched and recorded once it has been read.
+  finished = 0;
+  server.Set("/remote_list.json", {.body = JsonUtils::SerializeObject(mended)});
+  Check();
+  ASSERT_TRUE(Pump([&] { return finished > 0; }));
+  Settle();
+  EXPECT_EQ(Stored(DownloadDefine::RemoteKey), 4);
+  EXPECT_EQ(Keys(*DownloadDefine::listFileRemote), Keys(mended));
 }
 
 TEST_F(ContentCheckTest, AFailedFileEndsTheCheckOnceAndIsNotRetriedWhileTheDescriptorIsUnchanged) {
   std::vector<ModelDownload> list = {Row("good", "good.json", 10004001), Row("bad", "bad.json", 10004001),
                                      Row("later", "later.json", 10004001)};
   server.Set("/remote_list.json", {.body = JsonUtils::SerializeObject(list)});
-  server.Set("/good.json", {.body = "good"});
-  server.Set("/later.json", {.body = "later"});
+  server.Set("/good.json", {.body = "{\"good\":1}"});
+  server.Set("/later.json", {.body = "{\"later\":1}"});
   Announce(Descriptor(4));
   Check();
   ASSERT_TRUE(Pump([&] { return finished > 0; }));

@@ -238,6 +238,37 @@ TEST_F(HotelDownloadTest, IconsAreCachedUnderTheMd5OfTheirAddressAndNeverFetched
   EXPECT_EQ(server.hits("/icons/hotel2.png"), 1);
 }
 
+// Requests for an address already downloading wait for that transfer and
+// get its answer, once each; one transfer serves them all.
+TEST_F(HotelDownloadTest, RequestsForAnIconAlreadyDownloadingShareItsAnswer) {
+  struct Case {
+    const char* path;
+    testing_support::Route route;
+    bool picture;
+  };
+  const Case cases[] = {
+      {"/icons/slow.png", {.body = Png(), .contentType = "image/png", .delaySeconds = 0.2}, true},
+      {"/icons/slow-page.png", {.body = "<html>portal</html>", .delaySeconds = 0.2}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    server.Set(c.path, c.route);
+    const std::string url = server.Url(c.path);
+    std::vector<std::shared_ptr<engine::Sprite>> answers;
+    int calls = 0;
+    for (int i = 0; i < 3; ++i)
+      BundleGamePlayManager::LoadHotelIcon(url, [&](std::shared_ptr<engine::Sprite> s) {
+        ++calls;
+        answers.push_back(std::move(s));
+      });
+    ASSERT_TRUE(Pump([&] { return calls >= 3; }));
+    Settle();
+    EXPECT_EQ(calls, 3);
+    for (const auto& sprite : answers) EXPECT_EQ(sprite != nullptr, c.picture);
+    EXPECT_EQ(server.hits(c.path), 1);
+  }
+}
+
 TEST_F(HotelDownloadTest, AnIconThatFailsOrIsNoPictureIsNeverCached) {
   struct Case {
     const char* path;

@@ -123,10 +123,21 @@ TEST_F(PopupTest, ASecondCloseRequestWhileHidingClosesNothingMore) {
     SCOPED_TRACE(c.name);
     int hidden = 0;
     UIPopup* p = Open("Test/Plain", [&] { ++hidden; });
+    engine::Ref<engine::Object> body(p->root.get());
     Step();
     ASSERT_TRUE(Tap(p, "Root/BtnClose"));
-    RunFor(0.1);
+    RunFor(0.12);
+    ASSERT_NE(Sound(AudioConstant::Close_Popup), nullptr);
+    const double soundAt = Sound(AudioConstant::Close_Popup)->time();
+    const float scaleAt = body->transform()->localScale().x;
+    EXPECT_GT(soundAt, 0.05);
     Tap(p, c.second);
+    Step();
+    // Neither the sound nor the shrinking starts again.
+    EXPECT_GE(Sound(AudioConstant::Close_Popup)->time(), soundAt);
+    EXPECT_LE(body->transform()->localScale().x, scaleAt);
+    RunFor(0.1);
+    EXPECT_TRUE(popups().uiPool.empty()) << "gone 0.2 s after the first close, as one hide takes";
     RunFor(0.5);
     EXPECT_EQ(hidden, 1);
     EXPECT_TRUE(popups().uiPool.empty());

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "foundation/singleton/persist_across_scenes.h"
+#include "level/floor/customer_manager.h"
 #include "level/game_play_manager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/engine/object.h"
@@ -122,17 +124,23 @@ TEST_F(SceneSwitchTest, WithThePopupTheBarFollowsTheLoadThenFillsInOneSecondAndT
   EXPECT_EQ(scenes()->loadingScene, nullptr);
 }
 
-TEST_F(SceneSwitchTest, AHeldGamePlayLoadIsReleasedOneSecondAfterBothTheLoadAndTheLevelAreReady) {
+TEST_F(SceneSwitchTest, AHeldGamePlayLoadIsReleasedOneSecondAfterBothTheLoadAndTheGuestPoolAreReady) {
   struct Case {
     const char* name;
-    double levelReadyAfter;  // seconds after the load began; 0 = ready before it
+    double poolReadyAfter;  // seconds after the load began; 0 = ready before it
   };
-  for (const Case& c : {Case{"level ready before the load", 0}, Case{"level ready later", 2.0}}) {
+  for (const Case& c : {Case{"pool ready before the load", 0}, Case{"pool ready later", 2.0}}) {
     SCOPED_TRACE(c.name);
     Restart();
     BeginRun();
     GamePlay::GamePlayManager* level = PlaceLevelManager();
-    level->levelReady = c.levelReadyAfter == 0;
+    level->currentLevelData.num_cus = 1;
+    // The floor's guest manager, whose pool fills while the scene loads.
+    engine::Object* floor = engine::NewObject("Floor");
+    floor->AddComponent<GamePlay::PersistAcrossScenes>();
+    auto* guests = floor->AddComponent<GamePlay::CustomerManager>();
+    auto fillPool = [&] { guests->listCustomer.emplace_back(engine::NewObject("customer0")); };
+    if (c.poolReadyAfter == 0) fillPool();
     Mark done;
     bool musicAtDone = true;
     const double start = now();
@@ -143,17 +151,17 @@ TEST_F(SceneSwitchTest, AHeldGamePlayLoadIsReleasedOneSecondAfterBothTheLoadAndT
     });
     level->AllowActiveSceneDelay();
 
-    double loadReadyAt = -1, levelReadyAt = level->levelReady ? start : -1;
+    double loadReadyAt = -1, poolReadyAt = guests->DoneCreatCus() ? start : -1;
     while (eng().activeSceneName() != "GamePlay" && now() < start + 6) {
       Step();
       if (loadReadyAt < 0 && LoadReady()) loadReadyAt = now();
-      if (!level->levelReady && now() >= start + c.levelReadyAfter) {
-        level->levelReady = true;
-        levelReadyAt = now();
+      if (poolReadyAt < 0 && now() >= start + c.poolReadyAfter) {
+        fillPool();
+        poolReadyAt = now();
       }
     }
     ASSERT_EQ(eng().activeSceneName(), "GamePlay");
-    EXPECT_NEAR(activated.time - std::max(loadReadyAt, levelReadyAt), 1.0, 2.5 / 60);
+    EXPECT_NEAR(activated.time - std::max(loadReadyAt, poolReadyAt), 1.0, 2.5 / 60);
     EXPECT_EQ(done.frame, activated.frame);
     EXPECT_EQ(done.activeScene, "Start");
     // The level starts in the release frame and its music right after it.
@@ -263,6 +271,19 @@ TEST_F(SceneSwitchTest, TheLoadingPopupStopsTheSoundsAndShowsOneOfTheNineTipsDra
       EXPECT_EQ(tips, first) << "the same seeds draw the same tips";
   }
   EXPECT_FALSE(log().Contains("Term not Existed"));
+}
+
+// Over many seeds every one of the nine tips shows, and nothing else does.
+TEST_F(SceneSwitchTest, TheTipsDrawnAreExactlyOneToNine) {
+  std::set<int> drawn;
+  for (uint32_t seed = 1; seed <= 150; ++seed) {
+    engine::LookRandom::InitState(seed);
+    engine::Ref<LoadingController> popup(scenes()->InitLoadingScene());
+    ASSERT_TRUE(popup);
+    drawn.insert(std::stoi(popup->tipTerm().substr(12)));
+    popup->Release();
+  }
+  EXPECT_EQ(drawn, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 }  // namespace

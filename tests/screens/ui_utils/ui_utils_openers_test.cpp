@@ -69,7 +69,7 @@ TEST_F(OpenersTest, TheUpgradePopupOpensForTheCurrentHotelOnlyWithItsConfigurati
 
   auto config = std::make_shared<UpgradeConfig>();
   config->exchangeRate = 250;
-  UpgradeManager::configs.get()[2] = config;
+  UpgradeManager::dictUpgradeConfig.get()[2] = config;
   UIUtils::OpenUpgrade(7, [&] { ++hidden; });
   UIPopup* popup = Entry(UIConstants::UIUpgrade);
   ASSERT_NE(popup, nullptr);

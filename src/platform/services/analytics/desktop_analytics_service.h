@@ -13,13 +13,13 @@ namespace services {
 
 // The analytics service on this machine: remote values come from a local
 // JSON file (an object of key -> value; a value that is not a text is used as
-// its JSON text), completions arrive on a worker thread after a short delay,
-// and every event and user property is appended to the events log.
+// its JSON text), completions arrive on a worker thread (after a delay when
+// one is set), and every event and user property is appended to the events log.
 class DesktopAnalyticsService final : public IAnalyticsService {
  public:
   struct Settings {
     std::filesystem::path remoteValuesFile;  // empty or absent file: no values
-    double completionDelaySeconds = 0.2;
+    double completionDelaySeconds = 0;
   };
 
   DesktopAnalyticsService(Settings settings, std::shared_ptr<EventsLog> log);
