@@ -72,6 +72,17 @@ class MapRun {
   bool reached_ = false;
 };
 
+// The start-up of a returning player to the map on the virtual clock: the
+// work of the frames (tables, archives, atlases decoded, templates built),
+// not the waits of the loading bar.
+void BM_StartUpToMap(benchmark::State& state) {
+  for (auto _ : state) {
+    MapRun run;
+    if (!run.reached()) return state.SkipWithError("the map scene was not reached");
+  }
+}
+BENCHMARK(BM_StartUpToMap)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // One frame of the map as the window draws it: the draw list built from the
 // object tree, then drawn by the software renderer into an image of the
 // given width at the screen's proportions.

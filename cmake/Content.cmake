@@ -130,10 +130,15 @@ function(hotel_content_server name)
     set(out ${stage}/${archive}/${inner})
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${ARG_SOURCE_DIR}/${folder}/*)
     get_filename_component(out_dir ${out} DIRECTORY)
+    set(art_dirs)
+    set(art_files)
+    if(COMMAND hotel_art_sheets_of)
+      hotel_art_sheets_of(${ARG_SOURCE_DIR}/${folder} art_dirs art_files)
+    endif()
     add_custom_command(OUTPUT ${out}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
-      COMMAND ${ARG_PACK_TOOL} ${ARG_SOURCE_DIR}/${folder} ${out}
-      DEPENDS ${files} ${ARG_PACK_TOOL}
+      COMMAND ${ARG_PACK_TOOL} ${ARG_SOURCE_DIR}/${folder} ${out} ${art_dirs}
+      DEPENDS ${files} ${ARG_PACK_TOOL} ${art_files}
       COMMENT "Packing content/downloads/${folder}" VERBATIM)
     list(APPEND archives ${archive})
     list(APPEND archive_files_${archive} ${out})
@@ -215,9 +220,15 @@ function(hotel_archives name)
     endforeach()
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${ARG_SOURCE_DIR}/${rel}/*)
     set(out ${ARG_OUTPUT_DIR}/${rel})
+    # Atlas sheets the art pipeline generates for this archive.
+    set(art_dirs)
+    set(art_files)
+    if(COMMAND hotel_art_sheets_of)
+      hotel_art_sheets_of(${ARG_SOURCE_DIR}/${rel} art_dirs art_files)
+    endif()
     add_custom_command(OUTPUT ${out}
-      COMMAND ${ARG_TOOL} ${ARG_SOURCE_DIR}/${rel} ${out}
-      DEPENDS ${files} ${ARG_TOOL}
+      COMMAND ${ARG_TOOL} ${ARG_SOURCE_DIR}/${rel} ${out} ${art_dirs}
+      DEPENDS ${files} ${ARG_TOOL} ${art_files}
       COMMENT "Packing content/archives/${rel}" VERBATIM)
     list(APPEND outputs ${out})
     list(APPEND archives ${rel})

@@ -18,7 +18,10 @@ if(NOT CLANG OR NOT CLANGXX)
   message(FATAL_ERROR "BuildFuzzers: clang is missing (scripts/setup installs it)")
 endif()
 
-set(flags "-O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined")
+# clang 14 cannot emit the function-signature check of UBSan for some
+# coroutines under the fuzzer's coverage ("Cannot represent a difference
+# across sections"); that one check is left out.
+set(flags "-O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined")
 execute_process(
   COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BINARY_DIR} -G ${GENERATOR} -Wno-dev
           -DCMAKE_C_COMPILER=${CLANG} -DCMAKE_CXX_COMPILER=${CLANGXX} -DCMAKE_BUILD_TYPE=

@@ -92,6 +92,42 @@ std::optional<Color> PlainColourAt(const std::vector<DrawItem>& items, Vector2 p
   return c;
 }
 
+// The colour an opaque, upright, simple sprite image puts at a screen point
+// where nothing drawn after it comes near and its texture is the same
+// around the point (so that filtering cannot change it); nothing elsewhere.
+std::optional<Color> SpriteColourAt(const std::vector<DrawItem>& items, size_t index, Vector2 p) {
+  constexpr float kMargin = 4;
+  const DrawItem& item = items[index];
+  const engine::Rect& r = item.screenRect;
+  const bool upright = item.corners[0] == r.min() && item.corners[2] == r.max();
+  if (!item.sprite || !item.sprite->texture || item.imageType != engine::ImageType::Simple || item.preserveAspect ||
+      !upright || (item.clip && !item.clip->Contains(p)))
+    return std::nullopt;
+  for (size_t i = index + 1; i < items.size(); ++i) {
+    const engine::Rect& o = items[i].screenRect;
+    if (items[i].color.a > 0 &&
+        engine::Rect{o.x - kMargin, o.y - kMargin, o.width + 2 * kMargin, o.height + 2 * kMargin}.Contains(p))
+      return std::nullopt;
+  }
+  const engine::Texture& t = *item.sprite->texture;
+  const engine::Rect& s = item.sprite->rect;
+  const int x = static_cast<int>(s.x + (p.x - r.x) / r.width * s.width);
+  const int row = t.height - 1 - static_cast<int>(s.y + (p.y - r.y) / r.height * s.height);
+  auto texel = [&](int dx, int dy) {
+    const size_t at = (static_cast<size_t>(std::clamp(row + dy, 0, t.height - 1)) * t.width +
+                       static_cast<size_t>(std::clamp(x + dx, 0, t.width - 1))) *
+                      4;
+    return Rgba8{t.pixels[at], t.pixels[at + 1], t.pixels[at + 2], t.pixels[at + 3]};
+  };
+  const Rgba8 centre = texel(0, 0);
+  for (int dy = -2; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx) {
+      const Rgba8 n = texel(dx, dy);
+      if (n.a != 255 || n.r != centre.r || n.g != centre.g || n.b != centre.b) return std::nullopt;
+    }
+  return Color{centre.r / 255.0f * item.color.r, centre.g / 255.0f * item.color.g, centre.b / 255.0f * item.color.b, 1};
+}
+
 class WindowScreenshotTest : public testing_support::EngineTest {
  protected:
   WindowScreenshotTest() : previousData_(engine::Paths::PersistentDataPath()) {
@@ -118,7 +154,8 @@ class WindowScreenshotTest : public testing_support::EngineTest {
   std::string active() { return eng().activeSceneName(); }
 
   // Draws the current frame, keeps it as an artefact and checks every plain
-  // colour widget against the image; returns the items drawn.
+  // colour widget and every sprite image against the image, and that no
+  // sprite is a placeholder without art; returns the items drawn.
   std::vector<DrawItem> Shoot(const std::string& fileName, const std::vector<std::string>& mustShow) {
     std::vector<DrawItem> items = engine::DrawList::Build();
     frame_.Render(items, eng().screenWidth(), eng().screenHeight());
@@ -141,6 +178,25 @@ class WindowScreenshotTest : public testing_support::EngineTest {
           ++checked;
           if (std::find(shown.begin(), shown.end(), item.name) == shown.end()) shown.push_back(item.name);
           EXPECT_TRUE(Near(frame_.PixelAtScreen(p), Expected(*expected)))
+              << fileName << ": " << item.name << " at " << p.x << ", " << p.y;
+        }
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+      const DrawItem& item = items[i];
+      if (item.sprite) {
+        EXPECT_TRUE(item.sprite->texture) << fileName << ": " << item.name << " has no art";
+      }
+      for (const engine::DrawPart& part : item.parts)
+        EXPECT_TRUE(part.sprite && part.sprite->texture) << fileName << ": " << item.name << "/" << part.name;
+      for (float u : {0.3f, 0.4f, 0.5f, 0.6f, 0.7f})
+        for (float v : {0.3f, 0.4f, 0.5f, 0.6f, 0.7f}) {
+          const Vector2 p = sdl_test::PointIn(item, u, v);
+          if (!screen.Contains(p)) continue;
+          const std::optional<Color> expected = SpriteColourAt(items, i, p);
+          if (!expected) continue;
+          ++checked;
+          if (std::find(shown.begin(), shown.end(), item.name) == shown.end()) shown.push_back(item.name);
+          EXPECT_TRUE(Near(frame_.PixelAtScreen(p), Expected(*expected), 8))
               << fileName << ": " << item.name << " at " << p.x << ", " << p.y;
         }
     }
@@ -181,7 +237,7 @@ TEST_F(WindowScreenshotTest, TheStartScreenAndTheMapShowTheirWidgetsWhereTheirRe
         return s && s->groupProcess->activeSelf() && s->imgProcess->fillAmount >= 0.5f;
       },
       6));
-  std::vector<DrawItem> start = Shoot("start_screen.png", {"Background", "Bar", "Fill"});
+  std::vector<DrawItem> start = Shoot("start_screen.png", {"Background"});
   const DrawItem& fill = sdl_test::ItemNamed(start, "Fill");
   EXPECT_EQ(fill.imageType, engine::ImageType::Filled);
   EXPECT_GE(fill.fillAmount, 0.5f);
@@ -191,7 +247,7 @@ TEST_F(WindowScreenshotTest, TheStartScreenAndTheMapShowTheirWidgetsWhereTheirRe
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 6));
   RunFrames(2);
   // The map under the top bar, the bar's groups where their rects say.
-  std::vector<DrawItem> map = Shoot("map.png", {"EmptyMap", "GemRoot", "GemIcon"});
+  std::vector<DrawItem> map = Shoot("map.png", {"EmptyMap", "BtnSetting"});
   const DrawItem& name = sdl_test::ItemNamed(map, "HotelName");
   EXPECT_FALSE(name.text.empty());
   EXPECT_TRUE(LabelDrawn(name));
@@ -210,7 +266,7 @@ TEST_F(WindowScreenshotTest, TheMapsAchievementsButtonOpensTheListWhereItsRectsS
   engine::EventSystem::Current().Tap(sdl_test::PointIn(sdl_test::ItemNamed(map, "BtnAchievement"), 0.3f, 0.5f));
   RunFor(0.6);
   ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIAchievement));
-  std::vector<DrawItem> list = Shoot("achievements.png", {"Backdrop", "Viewport", "achievement_item", "Slot1"});
+  std::vector<DrawItem> list = Shoot("achievements.png", {"Backdrop", "BtnClose"});
   EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const DrawItem& item) { return item.text == "3/3"; }))
       << "the videos row, ready to claim";
 }
@@ -264,8 +320,8 @@ TEST_F(WindowScreenshotTest, TheFocusOverlayDimsTheMapAroundAButtonAndOnlyItsHol
   EXPECT_EQ(cover.holes[0].center, button.screenRect.center());
   const Color dim = cover.color;
   EXPECT_TRUE(Near(frame_.PixelAtScreen(sdl_test::PointIn(button, 0.5f, 0.5f)),
-                   Expected(Color{0x79 / 255.0f, 0x55 / 255.0f, 0x48 / 255.0f, 1})))
-      << "the button shows undimmed in the hole";
+                   Expected(Color{0xF0 / 255.0f, 0xAD / 255.0f, 0x4E / 255.0f, 1})))
+      << "the button (the middle of its orange art) shows undimmed in the hole";
   EXPECT_TRUE(Near(frame_.PixelAtScreen(sdl_test::ItemNamed(items, "Top").screenRect.center()),
                    Expected(Color{1, 0xEB / 255.0f, 0x3B / 255.0f, 1})))
       << "the frame's edge";
@@ -304,7 +360,7 @@ TEST_F(WindowScreenshotTest, TheShopAndItsPurchaseConfirmationShowWhereTheirRect
       sdl_test::PointIn(sdl_test::ItemNamed(engine::DrawList::Build(), "BtnAddGem"), 0.5f, 0.5f));
   RunFor(1.5);
   ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIShop));
-  std::vector<DrawItem> shop = Shoot("shop.png", {"Backdrop", "Face"});
+  std::vector<DrawItem> shop = Shoot("shop.png", {"Backdrop"});
   EXPECT_TRUE(std::any_of(shop.begin(), shop.end(), [](const DrawItem& item) { return item.text == "$2.99"; }));
 
   engine::EventSystem::Current().Tap(sdl_test::PointIn(sdl_test::ItemNamed(shop, "BtnBuy"), 0.5f, 0.5f));

@@ -9,10 +9,12 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "build/build_settings.h"
 #include "foundation/crypto/encrypt_utils.h"
 #include "foundation/json/json_utils.h"
+#include "platform/graphics/image_decoder.h"
 #include "platform/json/json.h"
 #include "screens/downloads/model_download.h"
 
@@ -22,6 +24,7 @@ namespace fs = std::filesystem;
 
 const fs::path kSources = fs::path(build_settings::kSourceDir) / "content" / "downloads";
 const fs::path kServed = fs::path(build_settings::kBinaryDir) / "content_server";
+const fs::path kArt = fs::path(build_settings::kSourceDir) / "content" / "art" / "downloads";
 
 std::string Read(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -67,7 +70,12 @@ TEST(ContentServerFiles, HotelArchivesHoldTheHotelFolderWithEncipheredLevelAndUp
     }
     EXPECT_TRUE(entries.count("Hotel" + id + "/atlas" + id)) << "the hotel atlas archive";
     EXPECT_TRUE(entries.count("Hotel" + id + "/upgrade" + id)) << "the upgrade atlas archive";
-    EXPECT_EQ(Read(kServed / "icons" / ("hotel" + id + ".png")), Read(kSources / "icons" / ("hotel" + id + ".png")));
+    // The icon the map downloads, drawn from its art.
+    const std::string icon = Read(kServed / "icons" / ("hotel" + id + ".png"));
+    auto picture = engine::DecodeImage(std::vector<uint8_t>(icon.begin(), icon.end()));
+    ASSERT_TRUE(picture) << "the icon is a PNG";
+    EXPECT_EQ(picture->width, 128);
+    EXPECT_TRUE(fs::exists(kArt / "icons" / ("hotel" + id + ".svg")));
   }
   const auto list =
       JsonUtils::DeserializeObject<std::vector<ModelDownload>>(Read(kServed / "remote" / "remote_config.json"));

@@ -55,8 +55,9 @@ TEST(BuiltResources, EverySourceIsBuiltAndNothingElse) {
     if (!entry.is_regular_file() || entry.path().parent_path() == kContent) continue;
     const fs::path rel = fs::relative(entry.path(), kContent);
     // The folders of archives/ become the built-in asset archives instead,
-    // and downloads/ holds the content server's files.
-    if (*rel.begin() == "archives" || *rel.begin() == "downloads") continue;
+    // downloads/ holds the content server's files and art/ the pictures
+    // rendered into atlases.
+    if (*rel.begin() == "archives" || *rel.begin() == "downloads" || *rel.begin() == "art") continue;
     ++sources;
     SCOPED_TRACE(rel.string());
     const std::string source = Read(entry.path());
@@ -71,6 +72,10 @@ TEST(BuiltResources, EverySourceIsBuiltAndNothingElse) {
       EXPECT_EQ(deciphered, source);
     }
   }
+  // Besides them, the atlases of the art that no archive takes: a sheet and
+  // its description each.
+  for (const auto& entry : fs::directory_iterator(kContent / "art" / "atlases"))
+    if (fs::exists(built / "Atlases" / (entry.path().filename().string() + ".json"))) sources += 2;
   size_t resources = 0;
   for (const auto& entry : fs::recursive_directory_iterator(built))
     if (entry.is_regular_file()) ++resources;

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/archives/asset_archive.h"
+#include "platform/graphics/image_decoder.h"
+#include "platform/graphics/sprite_atlas_file.h"
+#include "platform/json/json.h"
+#include "support/image_bytes.h"
 #include "support/temp_dir.h"
 #include "tools/run_tool.h"
 
@@ -81,6 +86,99 @@ TEST(HotelPackTool, BrokenSourcesFailAndLeaveNoArchive) {
     EXPECT_EQ(Pack(dir.path() / "src", out), 1);
     EXPECT_FALSE(fs::exists(out));
     EXPECT_FALSE(fs::exists(out.string() + ".new"));
+  }
+}
+
+int Sheet(const fs::path& pictures, const std::string& options, const fs::path& out) {
+  return testing_support::RunTool(HOTEL_PACK_TOOL, {"--atlas", "art", pictures.string(), options, out.string()});
+}
+
+// A picture of one colour.
+std::string Plain(int width, int height, std::array<uint8_t, 4> rgba) {
+  std::vector<uint8_t> pixels;
+  for (int i = 0; i < width * height; ++i) pixels.insert(pixels.end(), rgba.begin(), rgba.end());
+  const std::vector<uint8_t> png = testing_support::EncodePng(width, height, pixels);
+  return std::string(png.begin(), png.end());
+}
+
+void WritePictures(const testing_support::TempDir& dir) {
+  dir.Write("pictures/red.png", Plain(10, 20, {255, 0, 0, 255}));
+  dir.Write("pictures/green.png", Plain(30, 8, {0, 255, 0, 255}));
+  dir.Write("pictures/blue.png", Plain(16, 16, {0, 0, 255, 128}));
+  dir.Write("sprites.json", R"({"red": {"border": [2, 3, 2, 3]}, "blue": {"pivot": [0.5, 0]}})");
+}
+
+// Every picture lands on the sheet where its rectangle says, with the
+// options of sprites.json, and the archive that takes the sheet reads it.
+TEST(HotelPackTool, LaysPicturesOutOnOneSheetTheArchiveReads) {
+  testing_support::TempDir dir;
+  WritePictures(dir);
+  const fs::path out = dir.path() / "sheet";
+  ASSERT_EQ(Sheet(dir.path() / "pictures", (dir.path() / "sprites.json").string(), out), 0);
+  const std::string png = Read(out / "art.png");
+  auto texture = engine::DecodeImage(std::vector<uint8_t>(png.begin(), png.end()));
+  ASSERT_TRUE(texture);
+  EXPECT_LE(texture->width, 2048);
+  std::string error;
+  auto atlas = engine::SpriteAtlasFile::Read(json::Parse(Read(out / "art.json")),
+                                             std::make_shared<const engine::Texture>(*texture), &error);
+  ASSERT_TRUE(atlas) << error;
+  const std::pair<const char*, std::array<uint8_t, 4>> expected[] = {
+      {"red", {255, 0, 0, 255}}, {"green", {0, 255, 0, 255}}, {"blue", {0, 0, 255, 128}}};
+  for (const auto& [name, colour] : expected) {
+    SCOPED_TRACE(name);
+    auto sprite = atlas->GetSprite(name);
+    ASSERT_TRUE(sprite);
+    // Every pixel of the rectangle (rows from the bottom) is the picture's.
+    for (int y = 0; y < static_cast<int>(sprite->rect.height); ++y)
+      for (int x = 0; x < static_cast<int>(sprite->rect.width); ++x) {
+        const int row = texture->height - 1 - (static_cast<int>(sprite->rect.y) + y);
+        const size_t at = (static_cast<size_t>(row) * texture->width + static_cast<size_t>(sprite->rect.x) + x) * 4;
+        ASSERT_EQ(std::vector<uint8_t>(texture->pixels.begin() + at, texture->pixels.begin() + at + 4),
+                  std::vector<uint8_t>(colour.begin(), colour.end()));
+      }
+  }
+  EXPECT_EQ(atlas->GetSprite("red")->border, (engine::Vector4{2, 3, 2, 3}));
+  EXPECT_EQ(atlas->GetSprite("blue")->pivot, (engine::Vector2{0.5f, 0}));
+
+  const fs::path again = dir.path() / "again";
+  ASSERT_EQ(Sheet(dir.path() / "pictures", (dir.path() / "sprites.json").string(), again), 0);
+  EXPECT_EQ(Read(out / "art.png"), Read(again / "art.png"));
+  EXPECT_EQ(Read(out / "art.json"), Read(again / "art.json"));
+
+  dir.Write("src/manifest.json", R"({"objects": [{"name": "art", "type": "atlas", "path": "art.json"}]})");
+  const fs::path archivePath = dir.path() / "art.bundle";
+  ASSERT_EQ(
+      testing_support::RunTool(HOTEL_PACK_TOOL, {(dir.path() / "src").string(), archivePath.string(), out.string()}),
+      0);
+  auto archive = engine::AssetArchive::LoadFromFile(archivePath.string());
+  ASSERT_TRUE(archive);
+  auto packed = archive->LoadSpriteAtlas("art");
+  ASSERT_TRUE(packed && packed->GetSprite("green"));
+  EXPECT_TRUE(packed->GetSprite("green")->texture);
+}
+
+TEST(HotelPackTool, BrokenPicturesFailTheSheet) {
+  const std::pair<const char*, std::pair<std::string, std::string>> cases[] = {
+      {"no pictures", {"pictures/red.png", ""}},
+      {"a picture that is no image", {"pictures/red.png", "not a picture"}},
+      {"options of a missing picture", {"sprites.json", R"({"yellow": {"border": [1, 1, 1, 1]}})"}},
+      {"an unknown option", {"sprites.json", R"({"red": {"colour": 1}})"}},
+      {"a border larger than its sprite", {"sprites.json", R"({"red": {"border": [6, 0, 6, 0]}})"}},
+      {"a picture wider than a sheet", {"pictures/wide.png", Plain(2049, 1, {0, 0, 0, 255})}},
+  };
+  for (const auto& [name, change] : cases) {
+    SCOPED_TRACE(name);
+    testing_support::TempDir dir;
+    WritePictures(dir);
+    if (change.second.empty()) {
+      fs::remove_all(dir.path() / "pictures");
+      fs::create_directories(dir.path() / "pictures");
+    } else {
+      dir.Write(change.first, change.second);
+    }
+    EXPECT_EQ(Sheet(dir.path() / "pictures", (dir.path() / "sprites.json").string(), dir.path() / "out"), 1);
+    EXPECT_FALSE(fs::exists(dir.path() / "out" / "art.json"));
   }
 }
 

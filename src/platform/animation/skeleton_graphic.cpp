@@ -1,7 +1,11 @@
 #include "platform/animation/skeleton_graphic.h"
 
+#include "platform/animation/skeleton_pose.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/object.h"
+#include "platform/graphics/sprite_atlas.h"
+#include "platform/ui/rect_transform.h"
 
 namespace engine {
 
@@ -81,7 +85,16 @@ void SkeletonGraphic::Awake() {
 }
 
 void SkeletonGraphic::Initialize(bool overwrite) {
-  if (overwrite || !data_) data_ = skeletonDataAsset.empty() ? nullptr : SkeletonData::Load(skeletonDataAsset);
+  if (overwrite || !data_) {
+    data_ = skeletonDataAsset.empty() ? nullptr : SkeletonData::Load(skeletonDataAsset);
+    partSprites_.clear();
+    for (const PartData& part : data_ ? data_->parts : std::vector<PartData>{}) {
+      auto sprite = SpriteAtlases::FindSprite(part.atlas, part.sprite);
+      if (!sprite)
+        Log::Error("Sprite '" + part.sprite + "' of atlas '" + part.atlas + "' not found (" + skeletonDataAsset + ").");
+      partSprites_.push_back(std::move(sprite));
+    }
+  }
   state_ = AnimationState(data_);
   flipX_ = initialFlipX;
   if (data_ && !startingAnimation.empty()) state_.SetAnimation(0, startingAnimation, startingLoop);
@@ -102,15 +115,53 @@ float SkeletonGraphic::AnimationDuration(const std::string& name) const {
 }
 
 std::optional<Vector2> SkeletonGraphic::BonePosition(const std::string& bone) const {
-  const BoneData* b = data_ ? data_->FindBone(bone) : nullptr;
-  if (!b) return std::nullopt;
-  return Vector2{flipX_ ? -b->x : b->x, b->y};
+  const int index = data_ ? data_->BoneIndex(bone) : -1;
+  if (index < 0) return std::nullopt;
+  const Vector2 p = PoseSkeleton(*data_, state_)[static_cast<size_t>(index)].position;
+  return Vector2{flipX_ ? -p.x : p.x, p.y};
 }
 
 void SkeletonGraphic::Describe(DrawItem& item) const {
   item.kind = DrawItem::Kind::Skeleton;
   const TrackEntry* e = state_.GetCurrent(0);
   item.animation = e ? e->animation : std::string();
+  if (!data_ || data_->parts.empty()) return;
+  // The graphic's local space onto the screen through its rect's corners;
+  // a rect without size maps one unit to one screen unit.
+  Vector2 origin = item.corners[0], s{1, 0}, t{0, 1};
+  if (const RectTransform* rt = gameObject()->rectTransform()) {
+    const Rect r = rt->rect();
+    if (r.width > 0 && r.height > 0) {
+      s = (item.corners[3] - item.corners[0]) / r.width;
+      t = (item.corners[1] - item.corners[0]) / r.height;
+      origin = item.corners[0] - s * r.x - t * r.y;
+    }
+  }
+  auto toScreen = [&](Vector2 local) { return origin + s * (flipX_ ? -local.x : local.x) + t * local.y; };
+  const std::vector<BonePose> pose = PoseSkeleton(*data_, state_);
+  for (size_t i = 0; i < data_->parts.size(); ++i) {
+    const PartData& part = data_->parts[i];
+    const std::shared_ptr<const Sprite>& sprite = partSprites_[i];
+    const BonePose& bone = pose[static_cast<size_t>(data_->BoneIndex(part.bone))];
+    // The part's size in units: its sprite's pixels at 100 a unit.
+    Vector2 size{64, 64}, pivot{0.5f, 0.5f};
+    if (sprite) {
+      size = Vector2{sprite->rect.width, sprite->rect.height} * (100 / sprite->pixelsPerUnit);
+      pivot = sprite->pivot;
+    }
+    size = Vector2::Scale(size, {part.scaleX, part.scaleY});
+    BonePose at{bone.Apply({part.x, part.y}), bone.rotation + part.rotation, bone.scale};
+    const Vector2 lo{-pivot.x * size.x, -pivot.y * size.y};
+    const Vector2 hi{lo.x + size.x, lo.y + size.y};
+    DrawPart drawn;
+    drawn.name = part.sprite;
+    drawn.sprite = sprite;
+    drawn.corners[0] = toScreen(at.Apply(lo));
+    drawn.corners[1] = toScreen(at.Apply({lo.x, hi.y}));
+    drawn.corners[2] = toScreen(at.Apply(hi));
+    drawn.corners[3] = toScreen(at.Apply({hi.x, lo.y}));
+    item.parts.push_back(std::move(drawn));
+  }
 }
 
 }  // namespace engine

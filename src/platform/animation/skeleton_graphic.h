@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/animation/skeleton_data.h"
 #include "platform/core/math.h"
@@ -53,8 +54,9 @@ class AnimationState {
 
 // Stand-in of a skeletal animation runtime: a graphic that plays named
 // animations of its skeleton data on tracks, for exactly their durations.
-// It draws as a labelled placeholder (the animation on track 0). Bones stay
-// at their set-up positions, mirrored by the horizontal flip.
+// The animations move the bones by their keys; the part sprites drawn on the
+// bones follow, and the horizontal flip mirrors them. A skeleton without
+// parts draws as a labelled placeholder (the animation on track 0).
 class SkeletonGraphic : public Graphic {
  public:
   // The built-in resource path of the skeleton data.
@@ -87,10 +89,12 @@ class SkeletonGraphic : public Graphic {
   bool flipX() const { return flipX_; }
   // The duration of a named animation; 0 and a log line when it has none.
   float AnimationDuration(const std::string& name) const;
-  // The bone's position in the graphic's local space, or nothing.
+  // The bone's position in the graphic's local space in this frame's pose,
+  // or nothing.
   std::optional<Vector2> BonePosition(const std::string& bone) const;
-  // Puts the bones back in the set-up pose. The stand-in's bones never leave
-  // it, so there is nothing to move; the tracks are not touched.
+  // Puts the bones back in the set-up pose. The stand-in poses the bones
+  // from the tracks every time it is asked, so nothing is kept to reset; the
+  // tracks are not touched.
   void SetToSetupPose() {}
 
   void Describe(DrawItem& item) const override;
@@ -101,6 +105,8 @@ class SkeletonGraphic : public Graphic {
 
  private:
   std::shared_ptr<const SkeletonData> data_;
+  // The sprites of the data's parts, looked up when the data is read.
+  std::vector<std::shared_ptr<const Sprite>> partSprites_;
   AnimationState state_;
   bool flipX_ = false;
 };

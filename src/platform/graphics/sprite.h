@@ -16,6 +16,10 @@ struct Sprite {
   Rect rect;                  // in texture pixels, rows counted from the bottom
   Vector2 pivot{0.5f, 0.5f};  // normalised, centre by default
   float pixelsPerUnit = 100.0f;
+  // Pixels at the left, bottom, right and top edges that a sliced image
+  // keeps unstretched (frames, buttons); all 0: no border.
+  Vector4 border{0, 0, 0, 0};
+  bool hasBorder() const { return border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0; }
 };
 
 }  // namespace engine

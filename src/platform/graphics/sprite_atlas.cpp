@@ -1,6 +1,7 @@
 #include "platform/graphics/sprite_atlas.h"
 
 #include "platform/engine/run_static.h"
+#include "platform/graphics/resource_atlas.h"
 
 namespace engine {
 
@@ -31,8 +32,8 @@ void SpriteAtlases::SetResolver(Resolver resolver) { gState->resolver = std::mov
 std::shared_ptr<const SpriteAtlas> SpriteAtlases::Find(std::string_view name) {
   State& s = gState.get();
   if (auto it = s.atlases.find(name); it != s.atlases.end()) return it->second;
-  if (!s.resolver) return nullptr;
-  auto atlas = s.resolver(name);
+  auto atlas = s.resolver ? s.resolver(name) : nullptr;
+  if (!atlas) atlas = LoadResourceAtlas(name);
   if (atlas) s.atlases[std::string(name)] = atlas;
   return atlas;
 }

@@ -37,7 +37,8 @@ struct SpriteAtlases {
   static void Register(std::string name, std::shared_ptr<const SpriteAtlas> atlas);
   static void Unregister(std::string_view name);
   static void SetResolver(Resolver resolver);
-  // A registered atlas, else the resolver's (which is then registered).
+  // A registered atlas, else the resolver's, else a built-in resource atlas
+  // (LoadResourceAtlas); the one found is then registered.
   static std::shared_ptr<const SpriteAtlas> Find(std::string_view name);
   static std::shared_ptr<const Sprite> FindSprite(std::string_view atlas, std::string_view sprite);
 };

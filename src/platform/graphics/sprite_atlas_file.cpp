@@ -25,7 +25,8 @@ Sprite ReadSprite(const json::Value& s, const Texture* texture, size_t index) {
   const std::string where = "sprites[" + std::to_string(index) + "]";
   if (!s.is_object()) throw Bad{where + " is not an object"};
   for (auto it = s.begin(); it != s.end(); ++it)
-    if (it.key() != "name" && it.key() != "rect" && it.key() != "pivot" && it.key() != "pixelsPerUnit")
+    if (it.key() != "name" && it.key() != "rect" && it.key() != "pivot" && it.key() != "pixelsPerUnit" &&
+        it.key() != "border")
       throw Bad{"unknown key '" + it.key() + "' in " + where};
   if (!s.contains("name") || !s["name"].is_string() || s["name"].get<std::string>().empty())
     throw Bad{where + " has no name"};
@@ -47,6 +48,13 @@ Sprite ReadSprite(const json::Value& s, const Texture* texture, size_t index) {
     if (!ppu.is_number() || !(ppu.get<float>() > 0) || !std::isfinite(ppu.get<float>()))
       throw Bad{"the pixelsPerUnit of '" + sprite.name + "' is not a number above 0"};
     sprite.pixelsPerUnit = ppu.get<float>();
+  }
+  if (s.contains("border")) {
+    float b[4];
+    if (!ReadNumbers(s["border"], 4, b) || b[0] < 0 || b[1] < 0 || b[2] < 0 || b[3] < 0 || b[0] + b[2] > r[2] ||
+        b[1] + b[3] > r[3])
+      throw Bad{"the border of '" + sprite.name + "' is not [left, bottom, right, top] within the sprite"};
+    sprite.border = {b[0], b[1], b[2], b[3]};
   }
   return sprite;
 }

@@ -82,12 +82,9 @@ void DrawListRenderer::Draw(const std::vector<DrawItem>& items, const ScreenMapp
       case DrawItem::Kind::Text:
         DrawText(item, mapping);
         break;
-      case DrawItem::Kind::Skeleton: {
-        Frame frame{item.corners[0], item.corners[3] - item.corners[0], item.corners[1] - item.corners[0]};
-        DrawPlaceholder(item, frame, FillTriangles(ImageType::Simple, FillMethod::Horizontal, 1, 0, true), item.name,
-                        item.animation.empty() ? item.name : item.animation, mapping);
+      case DrawItem::Kind::Skeleton:
+        DrawSkeleton(item, mapping);
         break;
-      }
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -136,12 +133,71 @@ void DrawListRenderer::DrawImage(const DrawItem& item, const ScreenMapping& mapp
     DrawPlaceholder(item, frame, shape, sprite->name, partial ? std::string() : sprite->name, mapping);
     return;
   }
-  const Texture& t = *sprite->texture;
+  if (item.imageType == ImageType::Sliced && sprite->hasBorder()) {
+    DrawSliced(item, frame, copy, mapping);
+    return;
+  }
+  DrawTriangles(frame, shape, item.color, copy.texture, RegionOf(*sprite, 0, 0, 1, 1), mapping, copy.opaque);
+}
+
+DrawListRenderer::Region DrawListRenderer::RegionOf(const Sprite& sprite, float x0, float y0, float x1, float y1) {
+  const Texture& t = *sprite.texture;
   float tw = static_cast<float>(t.width), th = static_cast<float>(t.height);
+  const Rect& r = sprite.rect;
   // Sprite rects count texture rows from the bottom.
-  Region region{sprite->rect.xMin() / tw, 1 - sprite->rect.yMin() / th, sprite->rect.xMax() / tw,
-                1 - sprite->rect.yMax() / th};
-  DrawTriangles(frame, shape, item.color, copy.texture, region, mapping, copy.opaque);
+  return {(r.x + r.width * x0) / tw, 1 - (r.y + r.height * y0) / th, (r.x + r.width * x1) / tw,
+          1 - (r.y + r.height * y1) / th};
+}
+
+// Nine pieces: the corners keep their size (one sprite pixel a canvas unit
+// at 100 pixels per unit), the edges stretch along, the middle both ways.
+// A rect smaller than its borders shrinks them in proportion.
+void DrawListRenderer::DrawSliced(const DrawItem& item, const Frame& frame, const TextureCache::Copy& copy,
+                                  const ScreenMapping& mapping) {
+  const Sprite& sprite = *item.sprite;
+  const float unit = UnitScale(item) * 100 / sprite.pixelsPerUnit;
+  const float w = Length(frame.s), h = Length(frame.t);
+  if (w <= 0 || h <= 0) return;
+  float l = sprite.border.x * unit, b = sprite.border.y * unit, r = sprite.border.z * unit, t = sprite.border.w * unit;
+  if (l + r > w) {
+    l = w * sprite.border.x / (sprite.border.x + sprite.border.z);
+    r = w - l;
+  }
+  if (b + t > h) {
+    b = h * sprite.border.y / (sprite.border.y + sprite.border.w);
+    t = h - b;
+  }
+  const float fx[4] = {0, l / w, 1 - r / w, 1};
+  const float fy[4] = {0, b / h, 1 - t / h, 1};
+  const float sw = sprite.rect.width, sh = sprite.rect.height;
+  const float ux[4] = {0, sprite.border.x / sw, 1 - sprite.border.z / sw, 1};
+  const float uy[4] = {0, sprite.border.y / sh, 1 - sprite.border.w / sh, 1};
+  const auto square = FillTriangles(ImageType::Simple, FillMethod::Horizontal, 1, 0, true);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      if (fx[i + 1] <= fx[i] || fy[j + 1] <= fy[j]) continue;
+      Frame piece{frame.At(fx[i], fy[j]), frame.s * (fx[i + 1] - fx[i]), frame.t * (fy[j + 1] - fy[j])};
+      DrawTriangles(piece, square, item.color, copy.texture, RegionOf(sprite, ux[i], uy[j], ux[i + 1], uy[j + 1]),
+                    mapping, copy.opaque);
+    }
+}
+
+void DrawListRenderer::DrawSkeleton(const DrawItem& item, const ScreenMapping& mapping) {
+  const auto square = FillTriangles(ImageType::Simple, FillMethod::Horizontal, 1, 0, true);
+  if (item.parts.empty()) {
+    Frame frame{item.corners[0], item.corners[3] - item.corners[0], item.corners[1] - item.corners[0]};
+    DrawPlaceholder(item, frame, square, item.name, item.animation.empty() ? item.name : item.animation, mapping);
+    return;
+  }
+  for (const DrawPart& part : item.parts) {
+    Frame frame{part.corners[0], part.corners[3] - part.corners[0], part.corners[1] - part.corners[0]};
+    TextureCache::Copy copy = part.sprite ? textures_.Get(part.sprite->texture) : TextureCache::Copy{};
+    if (!copy.texture) {
+      DrawPlaceholder(item, frame, square, part.name, part.name, mapping);
+      continue;
+    }
+    DrawTriangles(frame, square, item.color, copy.texture, RegionOf(*part.sprite, 0, 0, 1, 1), mapping, copy.opaque);
+  }
 }
 
 void DrawListRenderer::DrawMasked(const DrawItem& item, const ScreenMapping& mapping) {

@@ -27,10 +27,12 @@ struct RenderStyle {
 // order: images with their sprite's region of the atlas texture (or, when
 // the sprite has no image, a tinted placeholder with its name), tinted by
 // colour and alpha, cut to their fill; text labels in the interface font,
-// wrapped in their rect and aligned; skeletons as placeholders with their
-// animation; each clipped to its mask. An image whose material cuts holes
-// draws its colour with the holes left open (its sprite is not drawn). Sliced and tiled images draw as
-// simple ones, since sprites carry no borders.
+// wrapped in their rect and aligned; skeletons by their part sprites in
+// the frame's pose (without parts, as placeholders with their animation);
+// each clipped to its mask. An image whose material cuts holes draws its
+// colour with the holes left open (its sprite is not drawn). Sliced images
+// of a sprite with a border keep its corners; tiled images draw as simple
+// ones.
 class DrawListRenderer {
  public:
   explicit DrawListRenderer(SDL_Renderer* renderer, RenderStyle style = {});
@@ -56,9 +58,15 @@ class DrawListRenderer {
 
   bool SetClip(const DrawItem& item, const ScreenMapping& mapping);
   void DrawImage(const DrawItem& item, const ScreenMapping& mapping);
+  void DrawSliced(const DrawItem& item, const Frame& frame, const TextureCache::Copy& copy,
+                  const ScreenMapping& mapping);
+  // The part of a sprite's region between the fractions x0..x1 and y0..y1
+  // of its width and height (from its lower left).
+  static Region RegionOf(const Sprite& sprite, float x0, float y0, float x1, float y1);
   // A mask image: its colour over its rect, the holes left open.
   void DrawMasked(const DrawItem& item, const ScreenMapping& mapping);
   void DrawText(const DrawItem& item, const ScreenMapping& mapping);
+  void DrawSkeleton(const DrawItem& item, const ScreenMapping& mapping);
   void DrawPlaceholder(const DrawItem& item, const Frame& frame, const std::vector<UnitTriangle>& shape,
                        const std::string& name, const std::string& label, const ScreenMapping& mapping);
   void DrawLabel(const std::string& text, const Frame& frame, Color color, const ScreenMapping& mapping);

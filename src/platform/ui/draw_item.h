@@ -39,6 +39,14 @@ JSON_ENUM_NAMES(engine::TextAnchor, "UpperLeft", "UpperCenter", "UpperRight", "M
 
 namespace engine {
 
+// A part sprite of a skeleton: its corners on the screen (lower left, upper
+// left, upper right, lower right of the sprite; mirrored by a flip).
+struct DrawPart {
+  std::string name;  // the sprite's name, shown when it has no image
+  std::shared_ptr<const Sprite> sprite;
+  Vector2 corners[4];
+};
+
 // One drawable of the draw list, in screen pixels (origin lower left). The
 // window front end draws these in list order; tests read them.
 struct DrawItem {
@@ -76,8 +84,11 @@ struct DrawItem {
   int fontSize = 0;
   TextAnchor alignment = TextAnchor::UpperLeft;
 
-  // Animated skeletons: the animation on the first track.
+  // Animated skeletons: the animation on the first track, and the part
+  // sprites in the pose of this frame, back to front (none: drawn as a
+  // labelled placeholder).
   std::string animation;
+  std::vector<DrawPart> parts;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/animation/bone_follower.h"
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/resources/paths.h"
@@ -77,6 +79,16 @@ TEST_F(SkeletonTest, BadSkeletonDataIsRefusedWithAReason) {
       {"repeated animation", R"({"animations": [{"name": "A", "duration": 1}, {"name": "A", "duration": 2}]})"},
       {"unnamed bone", R"({"bones": [{"x": 1}]})"},
       {"duration as text", R"({"animations": [{"name": "A", "duration": "long"}]})"},
+      {"parent after its child", R"({"bones": [{"name": "a", "parent": "b"}, {"name": "b"}]})"},
+      {"part on an unknown bone",
+       R"({"bones": [{"name": "a"}], "parts": [{"bone": "b", "atlas": "x", "sprite": "y"}]})"},
+      {"part without sprite", R"({"bones": [{"name": "a"}], "parts": [{"bone": "a", "atlas": "x"}]})"},
+      {"keys of an unknown bone",
+       R"({"bones": [{"name": "a"}], "animations": [{"name": "A", "duration": 1, "bones": [{"bone": "b"}]}]})"},
+      {"keys out of order", R"({"bones": [{"name": "a"}], "animations": [{"name": "A", "duration": 1, "bones": [
+         {"bone": "a", "rotate": [{"time": 0.5, "angle": 1}, {"time": 0.2, "angle": 2}]}]}]})"},
+      {"a key after the end", R"({"bones": [{"name": "a"}], "animations": [{"name": "A", "duration": 1, "bones": [
+         {"bone": "a", "translate": [{"time": 1.5, "x": 1}]}]}]})"},
   };
   for (auto [what, text] : cases) {
     std::string error;
@@ -148,6 +160,64 @@ TEST_F(SkeletonTest, BoneFollowerSitsOnTheBoneWithItsOffset) {
   EXPECT_EQ(item->transform()->position(), (engine::Vector3{-15, 35, 0})) << "mirrored bone, offset unchanged";
   follower->boneName = "no_such_bone";
   EXPECT_FALSE(follower->Initialize());
+}
+
+// An arm on a body: the body bobs by keys, the arm turns on it.
+constexpr const char* kArm = R"({
+  "bones": [{"name": "body", "y": 10}, {"name": "arm", "parent": "body", "x": 10}, {"name": "hand", "parent": "arm", "x": 10}],
+  "animations": [
+    {"name": "bob", "duration": 1, "bones": [{"bone": "body", "translate": [{"time": 0, "y": 0}, {"time": 0.5, "y": 4}, {"time": 1, "y": 0}]}]},
+    {"name": "wave", "duration": 1, "bones": [{"bone": "arm", "rotate": [{"time": 0.2, "angle": 0}, {"time": 0.6, "angle": 90}]}]},
+    {"name": "grow", "duration": 1, "bones": [{"bone": "body", "scale": [{"time": 0, "x": 2, "y": 2}]}]}
+  ]
+})";
+
+TEST_F(SkeletonTest, KeysMoveTheBonesAndTheirChildren) {
+  dir_.Write("Skeletons/Arm.json", kArm);
+  SkeletonGraphic* s = MakeSkeleton();
+  s->skeletonDataAsset = "Skeletons/Arm";
+  s->startingAnimation = "";
+  s->Initialize(true);
+  auto hand = [&] { return *s->BonePosition("hand"); };
+  auto near = [](engine::Vector2 a, engine::Vector2 b) {
+    return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f;
+  };
+  EXPECT_TRUE(near(hand(), {20, 10})) << "no animation: the set-up pose";
+
+  const struct {
+    const char* name;
+    const char* animation;
+    bool loop;
+    float time;
+    engine::Vector2 hand;
+  } cases[] = {
+      {"between two keys", "bob", false, 0.25f, {20, 12}},
+      {"on a key", "bob", false, 0.5f, {20, 14}},
+      {"a loop wraps to its start", "bob", true, 1.25f, {20, 12}},
+      {"before the first key it holds", "wave", false, 0.1f, {20, 10}},
+      {"a turn carries the child along", "wave", false, 0.6f, {10, 20}},
+      {"after the last key it holds", "wave", false, 0.9f, {10, 20}},
+      {"a scale stretches the children", "grow", false, 0.5f, {40, 10}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    s->animationState().SetAnimation(0, c.animation, c.loop);
+    s->animationState().Update(c.time);
+    EXPECT_TRUE(near(hand(), c.hand)) << hand().x << ", " << hand().y;
+  }
+
+  // A later track moves the bones it has keys for over the earlier one.
+  s->animationState().SetAnimation(0, "bob", false);
+  s->animationState().SetAnimation(1, "wave", false);
+  s->animationState().Update(0.5f);
+  EXPECT_TRUE(
+      near(hand(), {10 + 10 * std::cos(67.5f * 3.14159265f / 180), 14 + 10 * std::sin(67.5f * 3.14159265f / 180)}))
+      << hand().x << ", " << hand().y;
+  s->initialFlipX = true;
+  s->Initialize(false);
+  s->animationState().SetAnimation(0, "wave", false);
+  s->animationState().Update(0.6f);
+  EXPECT_TRUE(near(hand(), {-10, 20})) << "the flip mirrors the pose";
 }
 
 }  // namespace

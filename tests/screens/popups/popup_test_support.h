@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <string>
 
+#include "foundation/tables/table_manager.h"
 #include "platform/engine/object.h"
 #include "platform/resources/paths.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "screens/audio/audio_constant.h"
 #include "screens/audio/audio_manager.h"
+#include "screens/bundles/content_bundle_loader.h"
 #include "screens/bundles/content_bundle_support.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_popup.h"
@@ -48,11 +50,19 @@ class PopupTest : public testing_support::EngineTest {
     dir_.Write("Test/Plain.json", kPlainPopup);
     dir_.Write("Test/Rootless.json", kRootlessPopup);
     AddSounds();
+    UseArchiveTable();
   }
   // A fresh run: the sounds of the popups are there again.
   void RestartRun() {
     Restart();
     AddSounds();
+    UseArchiveTable();
+  }
+  // As after the start-up: the archive table is read and its loader finds
+  // the atlases the templates name.
+  static void UseArchiveTable() {
+    TableManager::Instance()->LoadLocalConfig();
+    ContentBundleLoader::Instance();
   }
   static void AddSounds() {
     for (const char* name : {AudioConstant::Open_Popup, AudioConstant::Close_Popup, AudioConstant::Open_Gift}) {
