@@ -12,6 +12,7 @@
 
 #include "app/game_app.h"
 #include "foundation/crypto/encrypt_utils.h"
+#include "foundation/currency/currency_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/json/json_utils.h"
 #include "foundation/lives/heart_manager.h"
@@ -21,6 +22,10 @@
 #include "level/game_play_manager.h"
 #include "level/game_support.h"
 #include "level/level_stand_in.h"
+#include "level/ui/ui_game_lose.h"
+#include "level/ui/ui_game_pause.h"
+#include "level/ui/ui_game_win.h"
+#include "level/ui/ui_lose_heart.h"
 #include "level/ui/ui_topbar_gameplay.h"
 #include "map/map_controller.h"
 #include "online/api/api_server_manager.h"
@@ -198,15 +203,30 @@ TEST_F(StartUpTest, ASecondCallInIsIgnoredSoTheStartUpRunsOnce) {
   EXPECT_EQ(active(), "GamePlay");
 }
 
-TEST_F(StartUpTest, LeavingTheFirstLevelSpendsOneLifeAndLoadsTheMapThroughTheLoadingPopup) {
+// The open popup under `path`, as its type, once its first frame has wired its buttons.
+template <class T>
+T* PopupOpen(const std::string& path) {
+  auto& pool = PopupManager::Instance()->uiPool;
+  auto it = pool.find(path);
+  return it == pool.end() ? nullptr : dynamic_cast<T*>(it->second.get());
+}
+
+TEST_F(StartUpTest, QuittingTheFirstLevelFromThePausePopupSpendsOneLifeAndLoadsTheMapThroughTheLoadingPopup) {
   app::BuildGame(eng());
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 5));
-  auto* level = engine::FindObjectOfType<GamePlay::LevelStandIn>();
-  ASSERT_NE(level, nullptr);
+  ASSERT_TRUE(driver().RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIGoal); }, 5));
   const int lives = HeartManager::GetHeart();
 
-  ASSERT_TRUE(level->btnQuit->Click());
-  level->btnQuit->Click();  // a second tap during the switch does nothing more
+  ASSERT_TRUE(GamePlay::UiTopbarGameplay::Instance()->btnPause->Click());
+  RunFrames(1);
+  auto* pause = PopupOpen<GamePlay::UIGamePause>(UIConstants::UIGamePause);
+  ASSERT_NE(pause, nullptr);
+  ASSERT_TRUE(pause->btnQuit->Click());
+  RunFrames(1);
+  auto* confirm = PopupOpen<GamePlay::UILoseHeart>(UIConstants::UILoseHeart);
+  ASSERT_NE(confirm, nullptr);
+  ASSERT_TRUE(confirm->btnYes->Click());
+  confirm->btnYes->Click();  // a second tap during the switch does nothing more
   EXPECT_FALSE(GamePlay::GamePlayManager::Instance()->IsInGame());
   EXPECT_EQ(HeartManager::GetHeart(), lives - 1);
   RunFrames(1);
@@ -240,14 +260,15 @@ TEST_F(StartUpTest, TheFirstLevelRunsFromItsLevelFileToAWinAndTheMap) {
   const std::string shown = GamePlay::GameSupport::GetTimeFormat(authored.time_limit - 10);
   EXPECT_EQ(bar->txtTime->text, shown);
 
-  // Focus loss pauses the level; the stand-in's Resume continues it.
+  // Focus loss pauses the level behind the pause popup; its Continue resumes it.
   eng().SendApplicationFocus(false);
   EXPECT_TRUE(level->IsPause());
   RunFor(5);
   EXPECT_EQ(bar->txtTime->text, shown) << "the clock stands";
-  ASSERT_TRUE(screen->btnResume->gameObject()->activeSelf());
   eng().SendApplicationFocus(true);
-  ASSERT_TRUE(screen->btnResume->Click());
+  auto* pause = PopupOpen<GamePlay::UIGamePause>(UIConstants::UIGamePause);
+  ASSERT_NE(pause, nullptr);
+  ASSERT_TRUE(pause->btnContinue->Click());
   EXPECT_FALSE(level->IsPause());
   RunFor(1.05);
   EXPECT_EQ(bar->txtTime->text, GamePlay::GameSupport::GetTimeFormat(authored.time_limit - 11));
@@ -262,8 +283,11 @@ TEST_F(StartUpTest, TheFirstLevelRunsFromItsLevelFileToAWinAndTheMap) {
   EXPECT_EQ(DataManager::Get()->GetDataHotel(1)->Level(), 1);
   RunFrames(1);
   EXPECT_EQ(screen->txtState->text, "Level won");
+  auto* win = PopupOpen<GamePlay::UIGameWin>(UIConstants::UIGameWin);
+  ASSERT_NE(win, nullptr);
+  EXPECT_EQ(CurrencyManager::GetCoin(1), win->coinTotal) << "the win popup credited its total";
 
-  ASSERT_TRUE(screen->btnQuit->Click());
+  ASSERT_TRUE(win->btnGreat->Click());
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 3));
   EXPECT_EQ(HeartManager::GetHeart(), lives) << "a won level costs no life";
   EXPECT_FALSE(level->IsInGame());
@@ -282,7 +306,9 @@ TEST_F(StartUpTest, TheFirstLevelEndsByItsClockAsALossThatCostsOneLife) {
   auto* screen = engine::FindObjectOfType<GamePlay::LevelStandIn>();
   RunFrames(1);
   EXPECT_EQ(screen->txtState->text, "Level lost");
-  ASSERT_TRUE(screen->btnQuit->Click());
+  auto* lose = PopupOpen<GamePlay::UIGameLose>(UIConstants::UIGameLose);
+  ASSERT_NE(lose, nullptr);
+  ASSERT_TRUE(lose->btnClose->Click());
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 3));
   EXPECT_EQ(HeartManager::GetHeart(), lives - 1) << "the loss spent its life already";
 }

@@ -18,6 +18,7 @@
 #include "app/window_run.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/json/json_utils.h"
+#include "level/game_play_manager.h"
 #include "map/map_controller.h"
 #include "platform/engine/random.h"
 #include "platform/resources/paths.h"
@@ -277,7 +278,7 @@ TEST_F(WindowScreenshotTest, TheFirstLevelShowsItsTopBarOverTheFloorOnceTheGoalB
   ASSERT_TRUE(driver().RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIGoal); }, 6));
   RunFor(2);
   std::vector<DrawItem> level = Shoot("level.png", {"Floor"});
-  const DrawItem& time = sdl_test::ItemNamed(level, "Value");  // the first value of the bar: the clock
+  const DrawItem& time = sdl_test::ItemNamed(level, "TimeText");
   EXPECT_EQ(time.text, "1:58");
   EXPECT_TRUE(LabelDrawn(time));
 }
@@ -344,6 +345,34 @@ TEST_F(WindowScreenshotTest, TheFocusOverlayDimsTheMapAroundAButtonAndOnlyItsHol
   EXPECT_EQ(held, 2);
   EXPECT_FALSE(UIFocusHelper::Instance()->IsActiveFocus());
   EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIAchievement)) << "the action opened the list";
+}
+
+// The level's popups with the mouse: the top bar's pause button, Continue,
+// then the loss at the end of the clock and the lose popup's way to the map.
+TEST_F(WindowScreenshotTest, TheFirstLevelPausesResumesAndLeavesItsLosePopupForTheMapWithTheMouse) {
+  app::BuildGame(eng());
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 6));
+  ASSERT_TRUE(driver().RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIGoal); }, 6));
+  auto tap = [](const char* name) {
+    std::vector<DrawItem> items = engine::DrawList::Build();
+    engine::EventSystem::Current().Tap(sdl_test::PointIn(sdl_test::ItemNamed(items, name), 0.5f, 0.5f));
+  };
+  tap("BtnPause");
+  RunFor(0.6);
+  ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIGamePause));
+  ASSERT_TRUE(GamePlay::GamePlayManager::Instance()->IsPause());
+  Shoot("pause.png", {"Backdrop", "Root"});
+  tap("BtnContinue");
+  RunFor(0.6);
+  EXPECT_FALSE(GamePlay::GamePlayManager::Instance()->IsPause());
+
+  const int limit = GamePlay::GamePlayManager::Instance()->currentLevelData.time_limit;
+  ASSERT_TRUE(
+      driver().RunUntil([] { return PopupManager::Instance()->IsActivePopup(UIConstants::UIGameLose); }, limit + 5));
+  RunFor(0.6);
+  Shoot("lose.png", {"Backdrop", "Root"});
+  tap("BtnClose");
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 4));
 }
 
 // The shop from the top bar's "+" with the mouse, and a bundle's purchase

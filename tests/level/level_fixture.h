@@ -15,6 +15,7 @@
 #include "screens/downloads/download_data.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_constants.h"
+#include "screens/resources/resource_manager.h"
 #include "support/engine_fixture.h"
 
 namespace level_test {
@@ -33,6 +34,9 @@ class LevelTest : public testing_support::EngineTest {
     DownloadData::Instance()->checkCalls = 1;
     TableManager::Instance()->Init();
     GamePlay::GamePlayDataManager::GetGeneralData();
+    // The archive loader and the general gameplay atlas, for the sprites the in-level canvas names.
+    GamePlay::ResourceManager::Instance();
+    Step();
     engine::Object* holder = engine::NewObject("GamePlayManager");
     engine::DontDestroyOnLoad(holder);
     level = holder->AddComponent<GamePlay::GamePlayManager>();

@@ -128,7 +128,7 @@ TEST_F(LifeCycleTest, AForbiddenMissEndsTheLevelAtOnceWhenNoSecondChanceIsOffere
   EXPECT_EQ(GamePlayManager::previousState.get(), GamePreviousState::Trash);
   EXPECT_EQ(GamePlayManager::dataCount->no_banished, 1);
   EXPECT_EQ(HeartManager::GetHeart(), lives - 1);
-  EXPECT_TRUE(log().Contains("LoadPopup : Prefabs/UI/GamePlay/UIGameLose NULL")) << "the lose popup comes later";
+  EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIGameLose));
 }
 
 TEST_F(LifeCycleTest, OnceUnlockedASecondChanceIsOfferedForTheReasonAndCountedPerLevel) {
@@ -141,10 +141,12 @@ TEST_F(LifeCycleTest, OnceUnlockedASecondChanceIsOfferedForTheReasonAndCountedPe
   Begin();
   level->HandleMissOrder();
   EXPECT_EQ(GamePlayManager::countTimeNSC.get(), 1);
-  // The offer has no screen yet: the level must not stay paused for good.
-  EXPECT_TRUE(log().Contains("CallNeedSecondChange: the offer cannot open, the level is lost"));
-  EXPECT_TRUE(GamePlayManager::HasGameResult());
-  EXPECT_FALSE(GamePlayManager::showSecondChance.get());
+  EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UISecondChance));
+  EXPECT_TRUE(GamePlayManager::showSecondChance.get());
+  EXPECT_TRUE(level->IsPause()) << "the offer holds the level";
+  EXPECT_FALSE(GamePlayManager::HasGameResult());
+  level->HandleMissOrder();
+  EXPECT_EQ(GamePlayManager::countTimeNSC.get(), 1) << "no second offer while one is open";
 }
 
 TEST_F(LifeCycleTest, TheSecondChancePackFollowsTheReasonAndTheOffersMade) {
@@ -167,7 +169,9 @@ TEST_F(LifeCycleTest, TheSecondChancePackFollowsTheReasonAndTheOffersMade) {
     SCOPED_TRACE(static_cast<int>(c.reason));
     auto pack = GamePlay::ChooseSecondChancePack(config, c.reason, c.offersBefore);
     ASSERT_EQ(pack.has_value(), c.pack != nullptr);
-    if (pack) EXPECT_EQ(pack->packName, c.pack);
+    if (pack) {
+      EXPECT_EQ(pack->packName, c.pack);
+    }
   }
   SecondChanceConfig empty = config;
   empty.dataPacks[0].rewardDatas.clear();
@@ -286,7 +290,7 @@ TEST_F(LifeCycleTest, FocusLossPausesARunningLevelWithThePausePopupButNotDuringT
   RunUntilPlay();
   eng().SendApplicationPause(true);
   EXPECT_TRUE(level->IsPause());
-  EXPECT_TRUE(log().Contains("LoadPopup : Prefabs/UI/GamePlay/UIGamePause NULL"));
+  EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIGamePause));
   eng().SendApplicationPause(false);
   EXPECT_TRUE(level->IsPause()) << "the player resumes from the popup";
 }

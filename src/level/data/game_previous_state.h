@@ -19,4 +19,23 @@ enum class GamePreviousState {
   None = 12,
 };
 
+// The member name ("NotEnoughLike"); "" outside the enumeration.
+inline const char* EnumName(GamePreviousState state) {
+  static constexpr const char* names[] = {"",
+                                          "Win",
+                                          "MissKey",
+                                          "MissOrder",
+                                          "Trash",
+                                          "NotEnoughCoin",
+                                          "NotEnoughLike",
+                                          "NotEnoughSmile",
+                                          "NotEnoughKey",
+                                          "NotEnoughTime",
+                                          "NotEnoughCus",
+                                          "NotEnoughMatchKey",
+                                          "None"};
+  const int i = static_cast<int>(state);
+  return i >= 1 && i <= 12 ? names[i] : "";
+}
+
 }  // namespace GamePlay

@@ -32,6 +32,8 @@ class PlayerController : public engine::Component {
   }
   // Back to the start of a level (nothing to reset yet).
   void RefreshPlayer() {}
+  // SuperStaff granted during the level (no walk to speed up yet).
+  void UsingStaffRuntime() {}
 };
 
 // The receptionist.
@@ -41,6 +43,7 @@ class ReceptionistController : public engine::Component {
   JSON_FIELDS_END
   void PlayAnimWin() {}
   void PlayAnimLose() {}
+  void UsingStaffRuntime() {}
 };
 
 // The queue markers of the main character's actions.

@@ -4,6 +4,7 @@
 #include "level/floor/customer_manager.h"
 #include "level/floor/floor_stand_ins.h"
 #include "level/flow/level_manager.h"
+#include "level/flow/level_staff.h"
 #include "level/flow/second_chance_pack.h"
 #include "level/game_play_manager.h"
 #include "level/rules/api_manager_goal.h"
@@ -16,13 +17,6 @@
 namespace GamePlay {
 
 namespace {
-
-template <class T>
-T* StaffOf(engine::Ref<engine::Object> CustomerManager::*member) {
-  CustomerManager* guests = CustomerManager::Instance();
-  engine::Object* object = guests ? (guests->*member).get() : nullptr;
-  return object ? object->GetComponent<T>() : nullptr;
-}
 
 // The reason of a missed score, from the level's goal.
 GamePreviousState MissedGoal(const LevelData& level) {

@@ -32,11 +32,12 @@ class RewardItem : public engine::Component {
  public:
   engine::Ref<engine::Image> icon;
   engine::Ref<engine::Text> txtNum;
-  RewardType rewardType = RewardType::Coin;
+  RewardType rewardType = RewardType::Coin;  // the kind a view of a list shows
 
   JSON_FIELDS_BEGIN(RewardItem)
   JSON_FIELD(icon)
   JSON_FIELD(txtNum)
+  JSON_FIELD(rewardType)
   JSON_FIELDS_END
 
   void SetData(const GameRewardItem& rewardItem);

@@ -1,0 +1,12 @@
+#include "map/boosters/boost_manager.h"
+
+#include "foundation/data/data_manager.h"
+#include "foundation/tables/table_manager.h"
+
+bool BoostManager::IsUnLock(BoostType type) {
+  const std::shared_ptr<TableBooster> table = TableManager::Instance()->tableBooster;
+  const BoostData* row = table ? table->GetBoostData(static_cast<int>(type)) : nullptr;
+  if (!row) return false;
+  auto hotel = DataManager::Get()->GetDataHotel(row->hotelId);
+  return hotel->UnLock() == 1 && hotel->Level() >= row->unlockAtLvl - 1;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "foundation/currency/boost_type.h"
+
+// The booster rules shared by the map and the level.
+class BoostManager {
+ public:
+  // A booster is unlocked once its table row's hotel is unlocked and that
+  // hotel's next level to play is at least the row's unlock level; a type
+  // without a row stays locked.
+  static bool IsUnLock(BoostType type);
+};
