@@ -4,10 +4,9 @@
 // line "<file>: <entry>: <problem>" and the check exits 1, failing the build.
 //
 // What a floor contributes (its step positions, rooms, step records and
-// item names) is read from the agreed vocabulary,
-// content/GamePlayData/FloorVocabulary.json; once a hotel has a floor
-// template, FloorFacts can be taken from the template's GamePlayConfig
-// instead and checked the same way.
+// item names) is read from the hotel's floor template, which is checked on
+// its own as well (floor_check.h); a hotel without a template yet has its
+// floor described in content/GamePlayData/FloorVocabulary.json.
 
 #include <algorithm>
 #include <climits>
@@ -21,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "floor_check.h"
 #include "foundation/tables/general_data.h"
 #include "foundation/tables/table_achievement.h"
 #include "foundation/tables/table_map.h"
@@ -34,104 +34,15 @@
 #include "level/floor/step_define.h"
 #include "map/upgrade/upgrade_config.h"
 #include "map/upgrade/upgrade_config_check.h"
+#include "platform/engine/headless_driver.h"
 #include "platform/json/json.h"
 #include "platform/json/ordered_map.h"
 #include "platform/json/record.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace content_check;
 using GamePlay::LevelData;
-
-// One item of a floor that has an upgrade configuration name.
-struct FloorItem {
-  std::optional<std::string> configName;
-  std::optional<std::string> note;
-  JSON_FIELDS_BEGIN(FloorItem)
-  JSON_FIELD(configName)
-  JSON_FIELD(note)
-  JSON_FIELDS_END
-};
-
-// What the floor of a hotel gives the level data and upgrades to name.
-struct FloorFacts {
-  std::vector<FloorItem> items;
-  std::vector<GamePlay::RoomInfor> rooms;
-  std::vector<GamePlay::StepDefine> stepDefine;
-  std::vector<GamePlay::FoodInfor> foods;
-  json::OrderedMap<std::string, std::string> bonusPatience;  // step code -> configuration name
-  JSON_FIELDS_BEGIN(FloorFacts)
-  JSON_FIELD(items)
-  JSON_FIELD(rooms)
-  JSON_FIELD(stepDefine)
-  JSON_FIELD(foods)
-  JSON_FIELD(bonusPatience)
-  JSON_FIELDS_END
-};
-
-struct Vocabulary {
-  std::map<int, FloorFacts> hotels;
-  JSON_FIELDS_BEGIN(Vocabulary)
-  JSON_FIELD(hotels)
-  JSON_FIELDS_END
-};
-
-class Check {
- public:
-  explicit Check(fs::path content) : content_(std::move(content)) {}
-
-  void Problem(const fs::path& file, const std::string& entry, const std::string& what) {
-    std::cerr << fs::relative(file, content_.parent_path()).generic_string() << ": " << entry << ": " << what << "\n";
-    ++problems_;
-  }
-  int problems() const { return problems_; }
-  const fs::path& content() const { return content_; }
-
-  // The record in the file, or nothing (a problem) when it is missing or does not read.
-  template <class T>
-  std::optional<T> Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-      Problem(file, "file", "missing");
-      return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-      std::optional<T> value = json::FromText<T>(text.str());
-      if (!value) Problem(file, "file", "holds null");
-      return value;
-    } catch (const std::exception& e) {
-      Problem(file, "file", e.what());
-      return std::nullopt;
-    }
-  }
-
-  // The built-in copy of a hotel file when there is one, else the content server's.
-  fs::path HotelFile(int hotel, const std::string& name) const {
-    const std::string folder = "Hotel" + std::to_string(hotel);
-    const fs::path builtIn = content_ / "GamePlayData/Hotel" / folder / name;
-    if (fs::exists(builtIn)) return builtIn;
-    return content_ / "downloads/hotels" / ("hotel" + std::to_string(hotel)) / folder / name;
-  }
-  fs::path UpgradeAtlas(int hotel) const {
-    const std::string n = std::to_string(hotel);
-    const fs::path builtIn =
-        content_ / "archives/GamePlayData/Hotel" / ("Hotel" + n) / ("upgrade" + n) / ("upgrade" + n + ".json");
-    if (fs::exists(builtIn)) return builtIn;
-    return content_ / "downloads/hotels" / ("hotel" + n) / ("Hotel" + n) / ("upgrade" + n) / ("upgrade" + n + ".json");
-  }
-
- private:
-  fs::path content_;
-  int problems_ = 0;
-};
-
-std::set<std::string> StepCodes(const FloorFacts& floor) {
-  std::set<std::string> codes;
-  for (const GamePlay::StepDefine& step : floor.stepDefine) codes.insert(step.subOrder.begin(), step.subOrder.end());
-  return codes;
-}
 
 struct AtlasFile {
   struct Sprite {
@@ -302,18 +213,30 @@ int main(int argc, char** argv) {
   auto general = c.Read<GeneralData>(c.content() / "GamePlayData/General/GeneralData.json");
   const fs::path vocabularyFile = c.content() / "GamePlayData/FloorVocabulary.json";
   auto vocabulary = c.Read<Vocabulary>(vocabularyFile);
+  // Floor templates are checked as the game builds them, in an engine of their own.
+  engine::HeadlessDriver engine;
   if (hotels && general && vocabulary) {
     for (const MapData& row : *hotels) {
       const int hotel = row.hotel_id;
-      auto floor = vocabulary->hotels.find(hotel);
-      if (floor == vocabulary->hotels.end()) {
-        c.Problem(vocabularyFile, "hotel " + std::to_string(hotel), "missing");
+      const std::string entry = "hotel " + std::to_string(hotel);
+      auto described = vocabulary->hotels.find(hotel);
+      std::optional<FloorFacts> floor;
+      fs::path floorFile = vocabularyFile;
+      if (std::optional<fs::path> file = FloorTemplateFile(c, hotel)) {
+        floorFile = *file;
+        floor = CheckFloorTemplate(c, *file, hotel);
+        if (described != vocabulary->hotels.end()) c.Problem(vocabularyFile, entry, "has a floor template too");
+        if (!floor) continue;
+      } else if (described != vocabulary->hotels.end()) {
+        floor = described->second;
+      } else {
+        c.Problem(vocabularyFile, entry, "has neither a floor template nor a description here");
         continue;
       }
-      CheckFloor(c, vocabularyFile, hotel, floor->second);
-      CheckLevels(c, hotel, row, *general, floor->second);
-      std::optional<UpgradeConfig> config = CheckUpgrades(c, hotel, floor->second);
-      if (achievements) CheckTables(c, hotel, floor->second, config, *achievements);
+      CheckFloor(c, floorFile, hotel, *floor);
+      CheckLevels(c, hotel, row, *general, *floor);
+      std::optional<UpgradeConfig> config = CheckUpgrades(c, hotel, *floor);
+      if (achievements) CheckTables(c, hotel, *floor, config, *achievements);
     }
     if (replay) CheckReplay(c, *hotels, *replay);
   }

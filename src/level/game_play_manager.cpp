@@ -6,6 +6,7 @@
 #include "level/floor/floor_stand_ins.h"
 #include "level/flow/level_canvas_scaler.h"
 #include "level/game_play_data_manager.h"
+#include "level/path/path_controller.h"
 #include "level/tutorial/tutorial_controller.h"
 #include "level/ui/ui_canvas_gameplay.h"
 #include "level/ui/ui_topbar_gameplay.h"

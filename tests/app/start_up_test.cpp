@@ -18,6 +18,7 @@
 #include "foundation/lives/heart_manager.h"
 #include "foundation/tables/table_manager.h"
 #include "foundation/utils/game_utils_hotels.h"
+#include "level/floor/customer_manager.h"
 #include "level/game_play_data_manager.h"
 #include "level/game_play_manager.h"
 #include "level/game_support.h"
@@ -44,6 +45,7 @@
 #include "screens/top_bar/top_bar_controller.h"
 #include "screens/top_bar/top_bar_manager.h"
 #include "support/engine_fixture.h"
+#include "support/level_driver.h"
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
 
@@ -237,9 +239,9 @@ TEST_F(StartUpTest, QuittingTheFirstLevelFromThePausePopupSpendsOneLifeAndLoadsT
   EXPECT_EQ(log().Count("LoadScene Map"), 1);
 }
 
-// The first level as the level file describes it, played by the test in
-// place of the guests (no floor exists yet): four guests come, get rooms
-// and leave.
+// The first level as the level file describes it, played on hotel 1's
+// floor: four guests come; two get a room at a tap, which is the goal; the
+// others and the unpaid check-outs run out of patience and leave.
 TEST_F(StartUpTest, TheFirstLevelRunsFromItsLevelFileToAWinAndTheMap) {
   app::BuildGame(eng());
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 5));
@@ -274,11 +276,14 @@ TEST_F(StartUpTest, TheFirstLevelRunsFromItsLevelFileToAWinAndTheMap) {
   EXPECT_EQ(bar->txtTime->text, GamePlay::GameSupport::GetTimeFormat(authored.time_limit - 11));
 
   const int lives = HeartManager::GetHeart();
-  for (int i = 0; i < authored.num_cus; ++i) {
-    level->HandleCusChange();
-    level->AddKeysRoom();
+  for (const char* room : {"room_1", "room_2"}) {
+    ASSERT_TRUE(
+        driver().RunUntil([] { return GamePlay::CustomerManager::Instance()->GetFirstCusCheckIn("checkin"); }, 30));
+    ASSERT_TRUE(testing_support::PressFloorObject(testing_support::FindFloorObject(room))) << room;
   }
-  for (int i = 0; i < authored.num_cus; ++i) level->HandleCusGoOut();
+  EXPECT_EQ(GamePlay::GamePlayManager::dataCount->keys, authored.keys);
+  ASSERT_TRUE(driver().RunUntil([] { return GamePlay::GamePlayManager::HasGameResult(); }, authored.time_limit));
+  EXPECT_EQ(GamePlay::GamePlayManager::dataCount->num_cus, authored.num_cus) << "the level ended with its last guest";
   EXPECT_EQ(GamePlay::GamePlayManager::previousState.get(), GamePlay::GamePreviousState::Win);
   EXPECT_EQ(DataManager::Get()->GetDataHotel(1)->Level(), 1);
   RunFrames(1);

@@ -22,9 +22,10 @@ namespace level_test {
 
 // A level of hotel 1 on the built-in tables and general data, with the level
 // manager, the in-level canvas of the start scene and, when asked, a floor
-// of a guest manager and the floor's step positions. No floor template exists
-// yet, so the test stands in for the guests: every spawn tick becomes one
-// guest on the floor (HandleCusChange) once the frame has run.
+// of a guest manager and the floor's step positions. It places no floor
+// template (support/level_driver.h plays real floors), so the test stands in
+// for the guests: every spawn tick becomes one guest on the floor
+// (HandleCusChange) once the frame has run.
 class LevelTest : public testing_support::EngineTest {
  protected:
   LevelTest() {

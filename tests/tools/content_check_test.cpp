@@ -135,4 +135,82 @@ TEST_F(ContentCheckTool, AnEntryNamingWhatDoesNotExistFailsWithItsFileAndEntry) 
   }
 }
 
+// The components of that type in a template tree, by their fields.
+void ForFields(json::Value& node, const std::string& type, const std::function<void(json::Value&)>& change) {
+  if (node.contains("components"))
+    for (json::Value& c : node["components"])
+      if (c["type"] == type) change(c["fields"]);
+  if (node.contains("children"))
+    for (json::Value& child : node["children"]) ForFields(child, type, change);
+}
+
+// The fields of the component of that type on the object of that name.
+void OnObject(json::Value& node, const std::string& name, const std::string& type,
+              const std::function<void(json::Value&)>& change) {
+  if (node.contains("name") && node["name"] == name) {
+    ForFields(node, type, [&](json::Value& fields) { change(fields); });
+    return;
+  }
+  if (node.contains("children"))
+    for (json::Value& child : node["children"]) OnObject(child, name, type, change);
+}
+
+TEST_F(ContentCheckTool, AFloorTemplateWithAGapInItsNetworkOrAPlaceOutsideItFailsNamingTheEntry) {
+  const std::string floor = "archives/GamePlayData/Hotel/Hotel1/hotel1/hotel1.json";
+  const std::string file = "content/" + floor + ": hotel 1 ";
+  struct Case {
+    const char* name;
+    std::function<void(json::Value&)> change;
+    std::string expected;
+  };
+  auto config = [](const std::function<void(json::Value&)>& change) {
+    return [change](json::Value& v) { ForFields(v, "GamePlayConfig", change); };
+  };
+  const Case cases[] = {
+      {"a door that cannot be left",
+       [](json::Value& v) {
+         OnObject(v, "point_lobby", "PointChecker", [](json::Value& f) {
+           json::Value kept = json::Value::array();
+           for (json::Value& ref : f["listPoint"])
+             if (ref["ref"] != "p_door") kept.push_back(ref);
+           f["listPoint"] = kept;
+         });
+       },
+       file + "network main: vertex 0 (point_door) cannot reach 1 (point_lobby), 2 (point_checkin_entry)"},
+      {"a point id used twice",
+       [](json::Value& v) { OnObject(v, "point_hall", "PointChecker", [](json::Value& f) { f["pointId"] = 0; }); },
+       file + "network main: point id 0 is used by vertices 0 (point_door) and 5 (point_hall)"},
+      {"a queue slot outside the network", config([](json::Value& f) {
+         for (json::Value& food : f["listFoodInfor"])
+           if (food["nameCode"] == "checkout") food["listIdPostion"][0] = 99;
+       }),
+       file + "step checkout: position id 99 is outside network main (1..18)"},
+      {"a room outside the network", config([](json::Value& f) { f["listRoom"][1]["roomPositionId"] = 40; }),
+       file + "room room_2: position id 40 is outside network main (1..18)"},
+      {"a room without its item", config([](json::Value& f) { f["listRoom"][2]["roomName"] = "room_9"; }),
+       file + "room room_9: has no room item in the InteractItemManager"},
+      {"a step code without a record", config([](json::Value& f) { f["stepDefine"][2]["subOrder"].push_back("tea"); }),
+       file + "step code tea: has no step record"},
+      {"a guest template that does not exist",
+       [](json::Value& v) {
+         ForFields(v, "CustomerManager", [](json::Value& f) { f["listCustomerName"].push_back("guest_9"); });
+       },
+       file + "guest template guest_9: has no character archive"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string original = [&] {
+      std::ifstream in(content() / floor);
+      std::stringstream t;
+      t << in.rdbuf();
+      return t.str();
+    }();
+    Edit(floor, c.change);
+    const CheckRun run = CheckCopy();
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find(c.expected), std::string::npos) << run.errors;
+    std::ofstream(content() / floor) << original;
+  }
+}
+
 }  // namespace

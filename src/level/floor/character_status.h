@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/json/enum_names.h"
+
 namespace GamePlay {
 
 // A guest's status is its current step's; a staff member is Free or Working.
@@ -18,3 +20,6 @@ enum class CharacterStatus {
 };
 
 }  // namespace GamePlay
+
+JSON_ENUM_NAMES(GamePlay::CharacterStatus, "CheckIn", "MissOrder", "CheckOut", "Working", "OrderDone", "InRoom", "Free",
+                "DoneServeAll", "None", "Order", "Waitting")

@@ -2,7 +2,6 @@
 
 #include "platform/templates/component_registry.h"
 
-ENGINE_REGISTER_COMPONENT_AS("PathController", GamePlay::PathController);
 ENGINE_REGISTER_COMPONENT_AS("PlayerController", GamePlay::PlayerController);
 ENGINE_REGISTER_COMPONENT_AS("ReceptionistController", GamePlay::ReceptionistController);
 ENGINE_REGISTER_COMPONENT_AS("PositonCheckManager", GamePlay::PositonCheckManager);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/singleton/persist_across_scenes.h"
+#include "level/characters/customer_controller.h"
 #include "level/floor/customer_manager.h"
 #include "level/game_play_manager.h"
 #include "platform/audio/audio_clip.h"
@@ -139,7 +140,9 @@ TEST_F(SceneSwitchTest, AHeldGamePlayLoadIsReleasedOneSecondAfterBothTheLoadAndT
     engine::Object* floor = engine::NewObject("Floor");
     floor->AddComponent<GamePlay::PersistAcrossScenes>();
     auto* guests = floor->AddComponent<GamePlay::CustomerManager>();
-    auto fillPool = [&] { guests->listCustomer.emplace_back(engine::NewObject("customer0")); };
+    auto fillPool = [&] {
+      guests->listCustomer.emplace_back(engine::NewObject("customer0")->AddComponent<GamePlay::CustomerController>());
+    };
     if (c.poolReadyAfter == 0) fillPool();
     Mark done;
     bool musicAtDone = true;
