@@ -10,6 +10,7 @@
 #include "app/game_app.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/json/json_utils.h"
+#include "foundation/tables/model_download.h"
 #include "platform/core/log.h"
 #include "platform/engine/headless_driver.h"
 #include "platform/engine/random.h"
@@ -23,7 +24,6 @@
 #include "platform/services/fake_services.h"
 #include "platform/ui/draw_list.h"
 #include "screens/downloads/download_define.h"
-#include "screens/downloads/model_download.h"
 
 namespace {
 

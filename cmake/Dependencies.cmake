@@ -24,6 +24,8 @@ find_package(SDL2_mixer REQUIRED)
 
 if(HOTEL_BUILD_TESTS)
   find_package(GTest REQUIRED)
+  # The layering check of the sources (scripts/check-layering) is a test.
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
 endif()
 if(HOTEL_BUILD_BENCH)
   find_package(benchmark REQUIRED)

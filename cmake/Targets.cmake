@@ -12,25 +12,47 @@ function(hotel_apply_flags target)
   endif()
 endfunction()
 
-# One static library per folder of src/: every .cpp below the folder, except
-# the folders named in EXCLUDE, which form libraries of their own.
+# One static library of the .cpp files below DIR (default: the current source
+# folder), except the folders named in EXCLUDE, which form libraries of their
+# own.
 function(hotel_library name)
-  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  foreach(ex ${ARG_EXCLUDE})
-    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${ex}/")
-  endforeach()
-  if(NOT sources)
-    # A folder without code yet still links like a library.
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
-    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
-    return()
+  cmake_parse_arguments(ARG "" "DIR" "EXCLUDE;DEPS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  else()
+    set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR})
   endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  foreach(ex ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${dir}/${ex}/")
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   hotel_apply_flags(${name})
+endfunction()
+
+# The game's code: one static library `<name>_code` of the .cpp files of
+# FOLDERS (below the current source folder) without those below EXCLUDE,
+# grouped by folder, and the target `name` that links it whole, so that no
+# file that only registers something is dropped.
+function(hotel_game_library name)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;EXCLUDE;DEPS" ${ARGN})
+  set(sources)
+  foreach(folder ${ARG_FOLDERS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  foreach(ex ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${ex}/")
+  endforeach()
+  add_library(${name}_code STATIC ${sources})
+  source_group(TREE ${CMAKE_CURRENT_SOURCE_DIR} FILES ${sources})
+  target_include_directories(${name}_code PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
+  target_link_libraries(${name}_code PUBLIC ${ARG_DEPS})
+  hotel_apply_flags(${name}_code)
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_code>")
 endfunction()
 
 # One test executable per folder of tests/, registered with CTest through
@@ -46,6 +68,10 @@ function(hotel_test name)
     return()
   endif()
   add_executable(${name} ${sources})
+  # Test files compile in batches (one translation unit of several files),
+  # which saves reading the same headers again; names at file scope, in
+  # anonymous namespaces too, must therefore differ within a folder's tests.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} hotel_testsupport GTest::gtest GTest::gmock)
   # Committed expected texts (golden files) are read from the source tree.
@@ -62,7 +88,8 @@ function(hotel_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# Every header of src/ compiles on its own: one generated source per header.
+# Every header of src/ compiles on its own: one generated source per header,
+# checked with -fsyntax-only (cmake/syntax_only.sh), as no code is needed.
 # The window front end's headers are checked apart, against SDL's headers,
 # so that the game's headers are known to compile without them.
 function(hotel_header_check)
@@ -74,10 +101,12 @@ function(hotel_header_check)
   add_library(header_check OBJECT ${sources})
   target_link_libraries(header_check PRIVATE hotel_game)
   target_include_directories(header_check PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
+  set_target_properties(header_check PROPERTIES CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/syntax_only.sh)
   if(sdl_headers)
     _hotel_header_sources(sources ${sdl_headers})
     add_library(header_check_sdl OBJECT ${sources})
     target_link_libraries(header_check_sdl PRIVATE platform_sdl)
+    set_target_properties(header_check_sdl PROPERTIES CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/syntax_only.sh)
   endif()
 endfunction()
 

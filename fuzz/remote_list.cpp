@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "foundation/json/json_utils.h"
+#include "foundation/tables/model_download.h"
 #include "fuzz_support.h"
 #include "screens/downloads/download_check.h"
-#include "screens/downloads/model_download.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text = fuzz::Text(data, size);

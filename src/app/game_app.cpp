@@ -5,6 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/headless_driver.h"
 #include "screens/scenes/game_scenes.h"
 
 namespace app {
@@ -28,6 +29,11 @@ void RunHeadless(engine::Engine& engine, double seconds) {
       next = engine.clock().Now();  // late: start afresh rather than catch up
   }
   engine.SendApplicationQuit();
+}
+
+void RunHeadlessFrames(engine::HeadlessDriver& driver, int frames) {
+  driver.RunFrames(frames);
+  driver.engine().SendApplicationQuit();
 }
 
 }  // namespace app

@@ -2,7 +2,8 @@
 
 namespace engine {
 class Engine;
-}
+class HeadlessDriver;
+}  // namespace engine
 
 namespace app {
 
@@ -15,5 +16,10 @@ void BuildGame(engine::Engine& engine);
 // Runs frames on `engine` at 60 per second of its clock for `seconds`, then
 // sends the quit notice.
 void RunHeadless(engine::Engine& engine, double seconds);
+
+// Runs `frames` frames of the driver's fixed step on its virtual clock, one
+// after the other without waiting, then sends the quit notice: a scripted
+// run that gives the same frames for the same inputs and seed.
+void RunHeadlessFrames(engine::HeadlessDriver& driver, int frames);
 
 }  // namespace app

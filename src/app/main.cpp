@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,7 +11,10 @@
 #include "app/game_app.h"
 #include "app/window_run.h"
 #include "platform/core/log.h"
+#include "platform/engine/clock.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/headless_driver.h"
+#include "platform/engine/random.h"
 #include "platform/preferences/preferences.h"
 #include "platform/preferences/sqlite_preference_store.h"
 #include "platform/resources/paths.h"
@@ -29,11 +33,28 @@ int main(int argc, char** argv) {
   }
   if (options->dataDir) engine::Paths::SetPersistentDataPath(*options->dataDir);
 
+  // A run of whole frames goes on a virtual clock (with the date of the
+  // device), so the same inputs and seed give the same frames.
+  std::unique_ptr<engine::HeadlessDriver> driver;
+  if (options->headlessFrames) {
+    driver = std::make_unique<engine::HeadlessDriver>();
+    const engine::SystemWallClock device;
+    const engine::DateTime now = device.UtcNow();
+    driver->wallClock().SetOffset(device.UtcOffset(now));
+    driver->wallClock().SetUtc(now);
+  }
   engine::Log::SetConsoleEnabled(false);
-  const int sink = engine::Log::AddTimedConsoleSink();
+  std::function<double()> gameTime;
+  if (driver) gameTime = [clock = driver->sharedClock()] { return clock->Now(); };
+  const int sink = engine::Log::AddTimedConsoleSink(1, 2, gameTime);
   int status = 0;
   {
-    engine::Engine game;
+    std::unique_ptr<engine::Engine> steady = driver ? nullptr : std::make_unique<engine::Engine>();
+    engine::Engine& game = driver ? driver->engine() : *steady;
+    if (options->seed) {
+      engine::Random::InitState(*options->seed);
+      engine::LookRandom::InitState(*options->seed);
+    }
     try {
       std::filesystem::create_directories(engine::Paths::PersistentDataPath());
       engine::Preferences::Use(engine::SqlitePreferenceStore::Open(engine::Paths::PersistentDataPath()));
@@ -46,7 +67,10 @@ int main(int argc, char** argv) {
                    engine::Paths::PersistentDataPath().c_str(), e.what());
       status = 1;
     }
-    if (status == 0 && options->headlessSeconds) {
+    if (status == 0 && driver) {
+      app::BuildGame(game);
+      app::RunHeadlessFrames(*driver, *options->headlessFrames);
+    } else if (status == 0 && options->headlessSeconds) {
       app::BuildGame(game);
       app::RunHeadless(game, *options->headlessSeconds);
     } else if (status == 0 && !app::RunInWindow(game, &error)) {
@@ -54,6 +78,7 @@ int main(int argc, char** argv) {
       status = 1;
     }
   }
+  driver.reset();
   engine::Preferences::Close();
   engine::Log::RemoveSink(sink);
   return status;

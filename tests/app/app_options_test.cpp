@@ -24,6 +24,19 @@ TEST(AppOptionsTest, ReadsTheOptionsAndRefusesWhatItCannotUse) {
       {{"--data-dir"}, false, "--data-dir"},
       {{"--data-dir", ""}, false, "--data-dir"},
       {{"--window"}, false, "unknown option --window"},
+      {{"--headless", "--frames", "600", "--seed", "7"}, true, ""},
+      {{"--frames", "1"}, true, ""},
+      {{"--seed", "4294967295", "--headless", "1"}, true, ""},
+      {{"--frames"}, false, "--frames"},
+      {{"--frames", "0"}, false, "--frames"},
+      {{"--frames", "-5"}, false, "--frames"},
+      {{"--frames", "1e3"}, false, "--frames"},
+      {{"--frames", "99999999999"}, false, "--frames"},
+      {{"--headless", "2", "--frames", "60"}, false, "give one"},
+      {{"--headless", "--seed", "1"}, false, "--headless"},
+      {{"--seed"}, false, "--seed"},
+      {{"--seed", "4294967296"}, false, "--seed"},
+      {{"--seed", "+3"}, false, "--seed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -42,6 +55,14 @@ TEST(AppOptionsTest, ReadsTheOptionsAndRefusesWhatItCannotUse) {
   EXPECT_DOUBLE_EQ(options->headlessSeconds.value_or(0), 2.5);
   EXPECT_EQ(options->dataDir.value_or(""), "/tmp/game");
   EXPECT_FALSE(options->help);
+  EXPECT_FALSE(options->headlessFrames);
+  EXPECT_FALSE(options->seed);
+
+  options = app::ParseAppOptions({"--headless", "--frames", "600", "--seed", "4294967295"}, &error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->headlessFrames.value_or(0), 600);
+  EXPECT_EQ(options->seed.value_or(0), 4294967295u);
+  EXPECT_FALSE(options->headlessSeconds);
 }
 
 }  // namespace

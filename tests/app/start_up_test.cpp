@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -45,9 +44,12 @@
 #include "screens/top_bar/top_bar_controller.h"
 #include "screens/top_bar/top_bar_manager.h"
 #include "support/engine_fixture.h"
+#include "support/game/scenario.h"
 #include "support/level_driver.h"
 #include "support/loopback_server.h"
+#include "support/tap.h"
 #include "support/temp_dir.h"
+#include "support/timed_log.h"
 
 namespace {
 
@@ -65,46 +67,31 @@ const std::vector<std::string> kStartUpCalls = {
 
 class StartUpTest : public testing_support::EngineTest {
  protected:
-  StartUpTest() : previousData_(engine::Paths::PersistentDataPath()) {
+  using Line = testing_support::TimedLog::Line;
+
+  StartUpTest() {
     engine::Paths::SetPersistentDataPath(data_.path());
-    services_ = fakes();
     Prepare();
   }
-  ~StartUpTest() override {
-    engine::Log::RemoveSink(sink_);
-    engine::Paths::SetPersistentDataPath(previousData_);
-  }
-
-  struct Line {
-    double time;
-    std::string text;
-  };
 
   // A fresh run (a new engine, store and fakes) for tables of cases.
   void NewRun() {
     Restart();
     engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
     services_ = services::InstallFakeServices();
+    timed_.Follow(driver().sharedClock());
     Prepare();
   }
 
-  // The device is offline unless a test says otherwise; the tip is seeded.
+  // A first run offline unless a test says otherwise; the tip is seeded.
   void Prepare() {
-    services_.reachability->reachability = services::NetworkReachability::NotReachable;
+    services_ = fakes();
+    testing_support::Scenario::FirstRun().Apply(services_);
     engine::LookRandom::InitState(12);
-    std::lock_guard lock(mutex_);
-    lines_.clear();
-    if (!sink_) {
-      sink_ = engine::Log::AddSink([this](engine::LogLevel, std::string_view text) {
-        std::lock_guard lock(mutex_);
-        lines_.push_back({clock_ ? clock_->Now() : 0, std::string(text)});
-      });
-    }
-    clock_ = &driver().clock();
+    timed_.Clear();
   }
 
-  static void MarkPlayedBefore() { DataManager::Get()->GetDataHotel(1)->SetLevel(3); }
-  static void Store(const std::string& key, int version) { DataManager::Get()->download.SetInt(key, version); }
+  // The remote configuration announces the content list of `version` at `listUrl`.
   void Announce(int version, const std::string& listUrl) {
     ModelDownload descriptor;
     descriptor.file_key = DownloadDefine::RemoteKey;
@@ -116,30 +103,13 @@ class StartUpTest : public testing_support::EngineTest {
   }
 
   // The start-up calls made, with their times.
-  std::vector<Line> Calls() const {
-    std::vector<Line> calls;
-    for (const Line& l : Lines())
-      if (l.text.rfind("InitData: ", 0) == 0 && l.text.find(" failed: ") == std::string::npos)
-        calls.push_back({l.time, l.text.substr(10)});
-    return calls;
-  }
+  std::vector<Line> Calls() const { return timed_.Starting("InitData: ", " failed: "); }
   static std::vector<std::string> Names(const std::vector<Line>& lines) {
-    std::vector<std::string> names;
-    for (const Line& l : lines) names.push_back(l.text);
-    return names;
+    return testing_support::TimedLog::Texts(lines);
   }
-  double TimeOf(const std::string& fragment) const {
-    for (const Line& l : Lines())
-      if (l.text.find(fragment) != std::string::npos) return l.time;
-    return -1;
-  }
-  std::vector<Line> Lines() const {
-    std::lock_guard lock(mutex_);
-    return lines_;
-  }
+  double TimeOf(const std::string& fragment) const { return timed_.TimeOf(fragment); }
 
   std::string active() { return eng().activeSceneName(); }
-  double now() { return driver().clock().Now(); }
   static DownloadDataScene* StartScreen() { return DownloadDataScene::Instance.get(); }
   // The start screen's label as the frame leaves it, before a scene switch
   // at the frame's end replaces the screen.
@@ -155,14 +125,10 @@ class StartUpTest : public testing_support::EngineTest {
 
   services::FakeServices services_;
   testing_support::TempDir data_;
+  testing_support::TimedLog timed_{driver().sharedClock()};
   bool groupShown_ = false;
 
  private:
-  fs::path previousData_;
-  mutable std::mutex mutex_;
-  std::vector<Line> lines_;
-  int sink_ = 0;
-  engine::VirtualClock* clock_ = nullptr;
   std::vector<std::string> labels_;
 };
 
@@ -219,16 +185,18 @@ TEST_F(StartUpTest, QuittingTheFirstLevelFromThePausePopupSpendsOneLifeAndLoadsT
   ASSERT_TRUE(driver().RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIGoal); }, 5));
   const int lives = HeartManager::GetHeart();
 
-  ASSERT_TRUE(GamePlay::UiTopbarGameplay::Instance()->btnPause->Click());
+  ASSERT_TRUE(testing_support::Tap(GamePlay::UiTopbarGameplay::Instance()->btnPause->gameObject()));
   RunFrames(1);
   auto* pause = PopupOpen<GamePlay::UIGamePause>(UIConstants::UIGamePause);
   ASSERT_NE(pause, nullptr);
-  ASSERT_TRUE(pause->btnQuit->Click());
+  RunFor(0.5);  // the popup's show animation
+  ASSERT_TRUE(testing_support::Tap(pause->btnQuit->gameObject()));
   RunFrames(1);
   auto* confirm = PopupOpen<GamePlay::UILoseHeart>(UIConstants::UILoseHeart);
   ASSERT_NE(confirm, nullptr);
-  ASSERT_TRUE(confirm->btnYes->Click());
-  confirm->btnYes->Click();  // a second tap during the switch does nothing more
+  RunFor(0.5);
+  ASSERT_TRUE(testing_support::Tap(confirm->btnYes->gameObject()));
+  (void)testing_support::Tap(confirm->btnYes->gameObject());  // a second tap during the switch does nothing more
   EXPECT_FALSE(GamePlay::GamePlayManager::Instance()->IsInGame());
   EXPECT_EQ(HeartManager::GetHeart(), lives - 1);
   RunFrames(1);
@@ -319,9 +287,7 @@ TEST_F(StartUpTest, TheFirstLevelEndsByItsClockAsALossThatCostsOneLife) {
 }
 
 TEST_F(StartUpTest, LaterRunWithAnUnchangedDescriptorLoadsTheMapCountingToOneHundredOverOneAndAHalfSeconds) {
-  MarkPlayedBefore();
-  Store(DownloadDefine::RemoteKey, 5);
-  Announce(5, "http://127.0.0.1:9/unused");
+  testing_support::Scenario::ReturningPlayer().Apply(services_);
   const std::vector<std::string>& labels = WatchStartScreenLabel();
   app::BuildGame(eng());
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 6));
@@ -356,10 +322,36 @@ TEST_F(StartUpTest, LaterRunWithAnUnchangedDescriptorLoadsTheMapCountingToOneHun
   EXPECT_EQ(MapController::Instance()->txtHotelName->text, GameUtils::GetHotelName(1));
 }
 
+TEST_F(StartUpTest, AReturningPlayerFromAProfileFindsTheirBalancesOnTheMap) {
+  testing_support::Scenario::FromProfile("support/profiles/returning_offline.json").Apply(services_);
+  app::BuildGame(eng());
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 6));
+  RunFor(0.1);
+  EXPECT_EQ(HeartManager::GetHeart(), 2);
+  TopBarController* bar = TopBarManager::Instance()->topBarController.get();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->txtGem->text, "40");
+  EXPECT_EQ(bar->txtCoin->text, "500");
+  EXPECT_EQ(bar->txtHeart->text, "2");
+}
+
+TEST_F(StartUpTest, TheSameSeedOnTheFixedStepGivesTheSameRun) {
+  auto run = [&] {
+    NewRun();
+    engine::Random::InitState(7);
+    app::BuildGame(eng());
+    app::RunHeadlessFrames(driver(), 300);
+    return timed_.Lines();
+  };
+  const std::vector<Line> first = run();
+  const std::vector<Line> second = run();
+  ASSERT_GT(timed_.TimeOf("Scene GamePlay is active"), 0) << "the run reached the first level";
+  ASSERT_EQ(Names(first), Names(second));
+  for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i].time, second[i].time) << first[i].text;
+}
+
 TEST_F(StartUpTest, TheMapProgressLabelTruncatesThePercentage) {
-  MarkPlayedBefore();
-  Store(DownloadDefine::RemoteKey, 5);
-  Announce(5, "http://127.0.0.1:9/unused");
+  testing_support::Scenario::ReturningPlayer().Apply(services_);
   app::BuildGame(eng());
   ASSERT_TRUE(driver().RunUntil([] { return GameSceneManager::Instance()->onProgressCallBack != nullptr; }, 3));
   struct Case {
@@ -390,12 +382,10 @@ TEST_F(StartUpTest, LaterRunWithFilesToDownloadShowsTheRisingPercentageThenMakes
   server.Set("/remote_list.json", {.body = JsonUtils::SerializeObject(list)});
   server.Set("/GeneralData.json", {.body = EncryptUtils::EncryptStringDefault(R"({"coinLike": 99})")});
   server.Set("/extra.bin", {.body = std::string(300000, 'x'), .delaySeconds = 0.05});
-  MarkPlayedBefore();
-  Store(DownloadDefine::RemoteKey, 5);
+  testing_support::Scenario::ReturningPlayer().Online().Apply(services_);
   Announce(6, server.Url("/remote_list.json"));
   const std::vector<std::string>& labels = WatchStartScreenLabel();
   // Online: the remote configuration is fetched first, and its arrival calls the start-up in.
-  services_.reachability->reachability = services::NetworkReachability::ReachableViaLocalAreaNetwork;
   app::BuildGame(eng());
   Step();
   ASSERT_TRUE(services_.analytics->CompleteDependencyCheck(services::DependencyStatus::Available));
@@ -437,10 +427,8 @@ TEST_F(StartUpTest, LaterRunAgainstAServerStallingOnAKeptAliveConnectionStillRea
                                        row("first", "first.bin"), row("second", "second.bin")})});
   server.Set("/first.bin", {.body = std::string(200000, 'a')});
   server.Set("/second.bin", {.body = std::string(200000, 'b'), .stallAt = 50000});
-  MarkPlayedBefore();
-  Store(DownloadDefine::RemoteKey, 5);
+  testing_support::Scenario::ReturningPlayer().Online().Apply(services_);
   Announce(6, server.Url("/remote_list.json"));
-  services_.reachability->reachability = services::NetworkReachability::ReachableViaLocalAreaNetwork;
   app::BuildGame(eng());
   Step();
   ASSERT_TRUE(services_.analytics->CompleteDependencyCheck(services::DependencyStatus::Available));

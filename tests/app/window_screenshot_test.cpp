@@ -18,6 +18,7 @@
 #include "app/window_run.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/json/json_utils.h"
+#include "foundation/tables/model_download.h"
 #include "level/game_play_manager.h"
 #include "map/map_controller.h"
 #include "platform/engine/random.h"
@@ -33,7 +34,6 @@
 #include "platform/ui/rect_transform.h"
 #include "screens/downloads/download_data_scene.h"
 #include "screens/downloads/download_define.h"
-#include "screens/downloads/model_download.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_constants.h"
 #include "screens/tutorial/tutorial_manager.h"
@@ -131,12 +131,11 @@ std::optional<Color> SpriteColourAt(const std::vector<DrawItem>& items, size_t i
 
 class WindowScreenshotTest : public testing_support::EngineTest {
  protected:
-  WindowScreenshotTest() : previousData_(engine::Paths::PersistentDataPath()) {
+  WindowScreenshotTest() {
     engine::Paths::SetPersistentDataPath(data_.path());
     fakes().reachability->reachability = services::NetworkReachability::NotReachable;
     engine::LookRandom::InitState(12);
   }
-  ~WindowScreenshotTest() override { engine::Paths::SetPersistentDataPath(previousData_); }
 
   // A player who has played before, with the content list up to date: the
   // start screen shows its loading bar, then the map.
@@ -223,7 +222,6 @@ class WindowScreenshotTest : public testing_support::EngineTest {
 
  private:
   testing_support::TempDir data_;
-  std::filesystem::path previousData_;
   engine::sdl::SdlRuntime runtime_{engine::sdl::SdlRuntime::Options{false, ""}};
 
  protected:

@@ -11,10 +11,10 @@
 #include "foundation/crypto/encrypt_utils.h"
 #include "foundation/json/json_utils.h"
 #include "foundation/tables/general_data.h"
+#include "foundation/tables/model_download.h"
 #include "foundation/tables/table_manager.h"
 #include "platform/json/json.h"
 #include "platform/resources/resource_provider.h"
-#include "screens/downloads/model_download.h"
 #include "support/engine_fixture.h"
 
 // The authored built-in content: it loads as the game loads it, and its

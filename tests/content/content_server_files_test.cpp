@@ -14,9 +14,10 @@
 #include "build/build_settings.h"
 #include "foundation/crypto/encrypt_utils.h"
 #include "foundation/json/json_utils.h"
+#include "foundation/tables/model_download.h"
 #include "platform/graphics/image_decoder.h"
 #include "platform/json/json.h"
-#include "screens/downloads/model_download.h"
+#include "support/files.h"
 
 namespace {
 
@@ -25,13 +26,6 @@ namespace fs = std::filesystem;
 const fs::path kSources = fs::path(build_settings::kSourceDir) / "content" / "downloads";
 const fs::path kServed = fs::path(build_settings::kBinaryDir) / "content_server";
 const fs::path kArt = fs::path(build_settings::kSourceDir) / "content" / "art" / "downloads";
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Entry name to content.
 std::map<std::string, std::string> Entries(const fs::path& archive) {
@@ -64,21 +58,21 @@ TEST(ContentServerFiles, HotelArchivesHoldTheHotelFolderWithEncipheredLevelAndUp
     for (const char* file : {"DataFile.json", "UpgradeConfig.json"}) {
       const std::string name = "Hotel" + id + "/" + file;
       ASSERT_TRUE(entries.count(name)) << name;
-      const std::string source = Read(kSources / "hotels" / ("hotel" + id) / name);
+      const std::string source = testing_support::ReadFile(kSources / "hotels" / ("hotel" + id) / name);
       EXPECT_EQ(EncryptUtils::DecryptStringDefault(entries.at(name)), source) << name;
       EXPECT_NO_THROW(json::Parse(source)) << name;
     }
     EXPECT_TRUE(entries.count("Hotel" + id + "/atlas" + id)) << "the hotel atlas archive";
     EXPECT_TRUE(entries.count("Hotel" + id + "/upgrade" + id)) << "the upgrade atlas archive";
     // The icon the map downloads, drawn from its art.
-    const std::string icon = Read(kServed / "icons" / ("hotel" + id + ".png"));
+    const std::string icon = testing_support::ReadFile(kServed / "icons" / ("hotel" + id + ".png"));
     auto picture = engine::DecodeImage(std::vector<uint8_t>(icon.begin(), icon.end()));
     ASSERT_TRUE(picture) << "the icon is a PNG";
     EXPECT_EQ(picture->width, 128);
     EXPECT_TRUE(fs::exists(kArt / "icons" / ("hotel" + id + ".svg")));
   }
-  const auto list =
-      JsonUtils::DeserializeObject<std::vector<ModelDownload>>(Read(kServed / "remote" / "remote_config.json"));
+  const auto list = JsonUtils::DeserializeObject<std::vector<ModelDownload>>(
+      testing_support::ReadFile(kServed / "remote" / "remote_config.json"));
   ASSERT_TRUE(list.has_value());
 }
 

@@ -11,17 +11,11 @@
 #include "platform/json/json.h"
 #include "platform/resources/paths.h"
 #include "platform/resources/resource_provider.h"
+#include "support/files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 const fs::path kContent = fs::path(build_settings::kSourceDir) / "content";
 
@@ -37,7 +31,7 @@ TEST(BuiltResources, AreTheContentSourcesEncipheredWhereTheGameDeciphers) {
     SCOPED_TRACE(path);
     auto text = engine::ResourceProvider::LoadText(path);
     ASSERT_TRUE(text.has_value()) << "not built";
-    const std::string source = Read(kContent / (std::string(path) + ".json"));
+    const std::string source = testing_support::ReadFile(kContent / (std::string(path) + ".json"));
     if (enciphered) {
       EXPECT_EQ(EncryptUtils::DecryptStringDefault(*text), source);
     } else {
@@ -60,12 +54,12 @@ TEST(BuiltResources, EverySourceIsBuiltAndNothingElse) {
     if (*rel.begin() == "archives" || *rel.begin() == "downloads" || *rel.begin() == "art") continue;
     ++sources;
     SCOPED_TRACE(rel.string());
-    const std::string source = Read(entry.path());
+    const std::string source = testing_support::ReadFile(entry.path());
     if (entry.path().extension() == ".json") {
       EXPECT_NO_THROW(json::Parse(source));
     }
     ASSERT_TRUE(fs::is_regular_file(built / rel));
-    const std::string resource = Read(built / rel);
+    const std::string resource = testing_support::ReadFile(built / rel);
     if (resource != source) {
       std::string deciphered;
       EXPECT_NO_THROW(deciphered = EncryptUtils::DecryptStringDefault(resource));

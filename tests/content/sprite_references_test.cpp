@@ -21,6 +21,8 @@
 #include "support/engine_fixture.h"
 
 namespace {
+// Named apart: the folder's tests are compiled as one unit.
+namespace sprite_references {
 
 namespace fs = std::filesystem;
 
@@ -139,4 +141,5 @@ TEST_F(SpriteReferencesTest, TheAtlasesWithoutArtAreTheKnownOnes) {
   for (const std::string& name : drawn_) EXPECT_TRUE(atlases_.count(name)) << name << ": its art reaches no atlas";
 }
 
+}  // namespace sprite_references
 }  // namespace

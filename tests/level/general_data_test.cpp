@@ -23,10 +23,7 @@ using GamePlay::GamePlayDataManager;
 
 class GeneralDataTest : public testing_support::EngineTest {
  protected:
-  GeneralDataTest() : previous_(engine::Paths::PersistentDataPath()) {
-    engine::Paths::SetPersistentDataPath(data_.path());
-  }
-  ~GeneralDataTest() override { engine::Paths::SetPersistentDataPath(previous_); }
+  GeneralDataTest() { engine::Paths::SetPersistentDataPath(data_.path()); }
 
   // A new run on a fresh store in memory.
   void NewRun() {
@@ -43,7 +40,6 @@ class GeneralDataTest : public testing_support::EngineTest {
   testing_support::TempDir data_;
 
  private:
-  std::filesystem::path previous_;
 };
 
 TEST_F(GeneralDataTest, TheDownloadedCopyIsReadOnlyWhenItsInstalledVersionIsAboveTheBuiltInOne) {
@@ -96,14 +92,12 @@ TEST_F(GeneralDataTest, ADownloadedCopyThatCannotBeUsedIsLoggedOnceAndTheBuiltIn
 
 TEST_F(GeneralDataTest, WithoutAUsableBuiltInCopyTheReadRaisesAndTheRecordStays) {
   testing_support::TempDir resources;
-  const std::filesystem::path saved = engine::Paths::ResourcesPath();
   engine::Paths::SetResourcesPath(resources.path());
   GamePlayDataManager::generalData->coinLike = 7;
   EXPECT_THROW(GamePlayDataManager::GetGeneralData(), std::runtime_error);
   resources.Write("GamePlayData/General/GeneralData.json", "plain text");
   EXPECT_THROW(GamePlayDataManager::GetGeneralData(), std::runtime_error);
   EXPECT_EQ(GamePlayDataManager::generalData->coinLike, 7);
-  engine::Paths::SetResourcesPath(saved);
 }
 
 }  // namespace

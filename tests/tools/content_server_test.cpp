@@ -21,6 +21,7 @@
 #include "platform/resources/paths.h"
 #include "screens/downloads/bundle_game_play_manager.h"
 #include "support/engine_fixture.h"
+#include "support/files.h"
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
 
@@ -71,13 +72,6 @@ class ServerProcess {
   int port_ = 0;
 };
 
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 std::string OnPort(const std::string& url, int port) {
   const std::string from = ":8765/";
   const size_t at = url.find(from);
@@ -88,9 +82,7 @@ std::string OnPort(const std::string& url, int port) {
 class ContentServerTest : public testing_support::EngineTest {
  protected:
   testing_support::TempDir data;
-  fs::path previous = engine::Paths::PersistentDataPath();
   ContentServerTest() { engine::Paths::SetPersistentDataPath(data.path()); }
-  ~ContentServerTest() override { engine::Paths::SetPersistentDataPath(previous); }
 };
 
 TEST_F(ContentServerTest, HotelsTwoAndThreeInstallFromTheLocalContentServer) {
@@ -116,7 +108,9 @@ TEST_F(ContentServerTest, HotelsTwoAndThreeInstallFromTheLocalContentServer) {
     const fs::path sources = fs::path(build_settings::kSourceDir) / "content/downloads/hotels" /
                              ("hotel" + std::to_string(hotel)) / ("Hotel" + std::to_string(hotel));
     for (const char* file : {"DataFile.json", "UpgradeConfig.json"})
-      EXPECT_EQ(EncryptUtils::DecryptStringDefault(Read(folder / file)), Read(sources / file)) << file;
+      EXPECT_EQ(EncryptUtils::DecryptStringDefault(testing_support::ReadFile(folder / file)),
+                testing_support::ReadFile(sources / file))
+          << file;
     // The hotel's asset archives, where the gameplay resources read them.
     for (const std::string kind : {"atlas", "upgrade"}) {
       const std::string name = kind + std::to_string(hotel);

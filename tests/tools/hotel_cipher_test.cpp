@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/crypto/encrypt_utils.h"
+#include "support/files.h"
 #include "support/temp_dir.h"
 #include "tools/run_tool.h"
 
@@ -15,25 +16,19 @@ namespace fs = std::filesystem;
 
 int RunTool(std::vector<std::string> args) { return testing_support::RunTool(HOTEL_CIPHER_TOOL, std::move(args)); }
 
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 TEST(HotelCipherTool, AgreesWithTheGamesCipher) {
   testing_support::TempDir dir;
   const std::string json = "{\n  \"name\": \"Khách sạn\",\n  \"heartMax\": 5\n}\n";
   const fs::path source = dir.Write("table.json", json);
   const fs::path enciphered = dir.path() / "out" / "game_config" / "table.json";
   ASSERT_EQ(RunTool({"encrypt", source.string(), enciphered.string()}), 0);
-  EXPECT_EQ(EncryptUtils::DecryptStringDefault(Read(enciphered)), json);
-  EXPECT_EQ(Read(enciphered), EncryptUtils::EncryptStringDefault(json)) << "one line of Base64, nothing added";
+  EXPECT_EQ(EncryptUtils::DecryptStringDefault(testing_support::ReadFile(enciphered)), json);
+  EXPECT_EQ(testing_support::ReadFile(enciphered), EncryptUtils::EncryptStringDefault(json))
+      << "one line of Base64, nothing added";
 
   const fs::path fromGame = dir.Write("game.txt", EncryptUtils::EncryptStringDefault("{}"));
   ASSERT_EQ(RunTool({"decrypt", fromGame.string(), (dir.path() / "plain.json").string()}), 0);
-  EXPECT_EQ(Read(dir.path() / "plain.json"), "{}");
+  EXPECT_EQ(testing_support::ReadFile(dir.path() / "plain.json"), "{}");
 }
 
 TEST(HotelCipherTool, FailuresLeaveNoOutput) {

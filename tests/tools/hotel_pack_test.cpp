@@ -11,6 +11,7 @@
 #include "platform/graphics/image_decoder.h"
 #include "platform/graphics/sprite_atlas_file.h"
 #include "platform/json/json.h"
+#include "support/files.h"
 #include "support/image_bytes.h"
 #include "support/temp_dir.h"
 #include "tools/run_tool.h"
@@ -21,13 +22,6 @@ namespace fs = std::filesystem;
 
 int Pack(const fs::path& folder, const fs::path& out) {
   return testing_support::RunTool(HOTEL_PACK_TOOL, {folder.string(), out.string()});
-}
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 void WriteSources(const testing_support::TempDir& dir, const std::string& folder) {
@@ -62,7 +56,7 @@ TEST(HotelPackTool, PacksAFolderWithGeneratedTones) {
   // The same sources give the same bytes, so builds are repeatable.
   const fs::path again = dir.path() / "again.bundle";
   ASSERT_EQ(Pack(dir.path() / "src", again), 0);
-  EXPECT_EQ(Read(out), Read(again));
+  EXPECT_EQ(testing_support::ReadFile(out), testing_support::ReadFile(again));
 }
 
 TEST(HotelPackTool, BrokenSourcesFailAndLeaveNoArchive) {
@@ -115,12 +109,12 @@ TEST(HotelPackTool, LaysPicturesOutOnOneSheetTheArchiveReads) {
   WritePictures(dir);
   const fs::path out = dir.path() / "sheet";
   ASSERT_EQ(Sheet(dir.path() / "pictures", (dir.path() / "sprites.json").string(), out), 0);
-  const std::string png = Read(out / "art.png");
+  const std::string png = testing_support::ReadFile(out / "art.png");
   auto texture = engine::DecodeImage(std::vector<uint8_t>(png.begin(), png.end()));
   ASSERT_TRUE(texture);
   EXPECT_LE(texture->width, 2048);
   std::string error;
-  auto atlas = engine::SpriteAtlasFile::Read(json::Parse(Read(out / "art.json")),
+  auto atlas = engine::SpriteAtlasFile::Read(json::Parse(testing_support::ReadFile(out / "art.json")),
                                              std::make_shared<const engine::Texture>(*texture), &error);
   ASSERT_TRUE(atlas) << error;
   const std::pair<const char*, std::array<uint8_t, 4>> expected[] = {
@@ -143,8 +137,8 @@ TEST(HotelPackTool, LaysPicturesOutOnOneSheetTheArchiveReads) {
 
   const fs::path again = dir.path() / "again";
   ASSERT_EQ(Sheet(dir.path() / "pictures", (dir.path() / "sprites.json").string(), again), 0);
-  EXPECT_EQ(Read(out / "art.png"), Read(again / "art.png"));
-  EXPECT_EQ(Read(out / "art.json"), Read(again / "art.json"));
+  EXPECT_EQ(testing_support::ReadFile(out / "art.png"), testing_support::ReadFile(again / "art.png"));
+  EXPECT_EQ(testing_support::ReadFile(out / "art.json"), testing_support::ReadFile(again / "art.json"));
 
   dir.Write("src/manifest.json", R"({"objects": [{"name": "art", "type": "atlas", "path": "art.json"}]})");
   const fs::path archivePath = dir.path() / "art.bundle";

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "foundation/analytics/analytics_value.h"
 #include "foundation/currency/boost_type.h"
 #include "foundation/rewards/currency_change_type.h"
-#include "online/analytics/analytics_value.h"
 
 // The one way to change gems, the coins of each hotel and the booster
 // counts. Every change stores at once, may fire its change event, and always

@@ -9,10 +9,10 @@
 #include "foundation/json/json_utils.h"
 #include "foundation/utils/game_utils_hotels.h"
 #include "foundation/utils/log_manager.h"
+#include "foundation/utils/text_i18n.h"
 #include "online/login/data_login_utils.h"
 #include "platform/core/application.h"
 #include "platform/core/format.h"
-#include "screens/localization/i18n_extension.h"
 
 namespace DataSyncUtils {
 
@@ -106,7 +106,7 @@ ChooseDataModel GetLocalData() {
   }
   model.hotelId = hotelId;
   model.coin = CurrencyManager::GetCoin(hotelId);
-  model.hotelName = I18nExtension::GetTextI18n(engine::Format("hotel{0}", hotelId));
+  model.hotelName = TextI18n::GetTextI18n(engine::Format("hotel{0}", hotelId));
   const int level = DataManager::Get()->GetDataHotel(hotelId)->Level();
   model.level = level == 0 ? 1 : level;
   return model;

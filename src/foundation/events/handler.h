@@ -72,15 +72,23 @@ class Handler final : public HandlerBase {
   // Runs every subscribed action in order; the length is read again before
   // every step, so actions subscribed during the delivery run in it. An error
   // of an action ends the delivery (without the clean-up) and reaches the firer.
+  // A delivery started from inside another (an action firing the same type)
+  // leaves the lists alone: the outer one still walks them by position, and
+  // the clean-up waits for the outermost delivery to end.
   void Fire(const T& arg) {
-    for (size_t i = 0; i < _actions.size(); ++i) {
-      ActionT action = _actions[i];  // the list may grow while it runs
-      if (std::find(_removed.begin(), _removed.end(), action) == _removed.end()) action(arg);
+    {
+      Delivery delivery(delivering_);
+      for (size_t i = 0; i < _actions.size(); ++i) {
+        ActionT action = _actions[i];  // the list may grow while it runs
+        if (std::find(_removed.begin(), _removed.end(), action) == _removed.end()) action(arg);
+      }
     }
     CleanUp();
   }
 
+  // Drops the unsubscribed actions; while a delivery runs, only marks stay.
   void CleanUp() override {
+    if (delivering_ > 0) return;
     std::vector<ActionT> removed;
     removed.swap(_removed);
     for (const ActionT& action : removed) FullUnsubscribe(action);
@@ -112,4 +120,11 @@ class Handler final : public HandlerBase {
 
   std::vector<ActionT> _actions;
   std::vector<ActionT> _removed;
+  // Counts the deliveries in progress (nested ones too), also when an action throws.
+  struct Delivery {
+    int& count;
+    explicit Delivery(int& c) : count(++c) {}
+    ~Delivery() { --count; }
+  };
+  int delivering_ = 0;
 };

@@ -1,7 +1,7 @@
 #include "foundation/hotels/hotel_utils.h"
 
-#include "screens/localization/i18n_extension.h"
+#include "foundation/utils/text_i18n.h"
 
 std::string HotelUtils::GetHotelNameI18n(int hotelId) {
-  return I18nExtension::GetTextI18n("hotel" + std::to_string(hotelId));
+  return TextI18n::GetTextI18n("hotel" + std::to_string(hotelId));
 }

@@ -11,10 +11,10 @@
 #include "foundation/tables/current_table_global.h"
 #include "foundation/utils/date_time_utils.h"
 #include "foundation/utils/log_manager.h"
+#include "foundation/utils/text_i18n.h"
 #include "online/device/local_notification_manager.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/run_static.h"
-#include "screens/localization/i18n_extension.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ void HeartManager::CheckPushNotification() {
     LocalNotificationManager::Cancel(LocalNotificationManager::HEART_NOTIFICATION_ID);
     return;
   }
-  LocalNotificationManager::SendNotification(std::trunc(delay), I18nExtension::GetTextI18n("notification_heart_regain"),
+  LocalNotificationManager::SendNotification(std::trunc(delay), TextI18n::GetTextI18n("notification_heart_regain"),
                                              LocalNotificationManager::HEART_NOTIFICATION_ID);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/ads/ads_config.h"
+#include "foundation/tables/ads_config.h"
 
 // The ad configuration in force. It starts as the built-in record and is
 // replaced whole from the remote configuration after each successful fetch.

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "foundation/tables/model_download.h"
 #include "foundation/tables/table_base.h"
-#include "screens/downloads/model_download.h"
 
 // The downloadable per-hotel content ("table_bundle_gameplay.json", an
 // array, one row per hotel; a version of 0 means nothing to download).

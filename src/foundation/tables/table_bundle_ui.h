@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "foundation/tables/content_bundle_config.h"
 #include "foundation/tables/table_base.h"
-#include "screens/bundles/content_bundle_config.h"
 
 // The asset archives the game loads ("table_bundle_ui.json", one object).
 class TableBundleUI : public TableReaders<TableBundleUI> {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/analytics/analytics_value.h"
 #include "foundation/rewards/game_reward_item.h"
 #include "foundation/rewards/hotel_email_data.h"
-#include "online/analytics/analytics_value.h"
 
 namespace GameUtils {
 

@@ -7,12 +7,12 @@
 
 #include "level/characters/character_base.h"
 #include "level/characters/order_panel.h"
-#include "level/effects/effect_type.h"
 #include "level/floor/food_infor.h"
 #include "level/floor/room_infor.h"
 #include "level/items/item_status.h"
 #include "platform/json/record.h"
 #include "platform/tween/tween.h"
+#include "screens/resources/effect_type.h"
 
 namespace GamePlay {
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "level/effects/effect_type.h"
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/core/math.h"
 #include "platform/engine/component.h"
@@ -12,6 +11,7 @@
 #include "platform/json/record.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "screens/resources/effect_type.h"
 
 namespace engine {
 class Transform;

@@ -4,10 +4,10 @@
 
 #include "foundation/singleton/singleton_once.h"
 #include "level/effects/effect_item.h"
-#include "level/effects/effect_type.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/object.h"
 #include "platform/json/record.h"
+#include "screens/resources/effect_type.h"
 
 namespace engine {
 class Transform;

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "foundation/analytics/analytics_value.h"
 #include "level/data/level_data.h"
-#include "online/analytics/analytics_value.h"
 #include "online/analytics/game_analytics_catalogue.h"
 
 namespace GamePlay {

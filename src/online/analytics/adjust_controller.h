@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "foundation/analytics/analytics_value.h"
 #include "foundation/singleton/singleton_persistent.h"
-#include "online/analytics/analytics_value.h"
 
 // The attribution side of analytics: starts the attribution service when its
 // object wakes, sends events by token, and mirrors analytics events named in

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "foundation/analytics/analytics_value.h"
 #include "foundation/singleton/singleton_persistent.h"
-#include "online/analytics/analytics_value.h"
 #include "online/analytics/firebase_flags.h"
 #include "online/analytics/firebase_remote_config_trigger.h"
 #include "online/api/api_server_cfg.h"

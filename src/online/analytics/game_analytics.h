@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "online/analytics/analytics_value.h"
+#include "foundation/analytics/analytics_value.h"
 
 // The static wrapper through which every subsystem reports to analytics:
 // each event goes to the analytics facade and, by name, to the attribution

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "online/analytics/analytics_value.h"
+#include "foundation/analytics/analytics_value.h"
 
 // The game's analytics vocabulary: event names, the codes of the coded level
 // events, user properties, and the parameter sets that several senders share,

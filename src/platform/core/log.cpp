@@ -79,10 +79,10 @@ void Log::RemoveSink(int token) {
 
 void Log::SetConsoleEnabled(bool enabled) { gConsoleEnabled = enabled; }
 
-int Log::AddTimedConsoleSink(int outFd, int errFd) {
+int Log::AddTimedConsoleSink(int outFd, int errFd, std::function<double()> now) {
   const auto start = std::chrono::steady_clock::now();
-  return AddSink([start, outFd, errFd](LogLevel level, std::string_view message) {
-    const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return AddSink([start, outFd, errFd, now = std::move(now)](LogLevel level, std::string_view message) {
+    const double t = now ? now() : std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     char head[32];
     std::snprintf(head, sizeof head, "%9.3f %-7s ", t, LevelName(level));
     std::string line = head;

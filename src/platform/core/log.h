@@ -30,9 +30,11 @@ class Log {
   static void RemoveSink(int token);
   // The console sink can be silenced (benchmarks, noisy tests).
   static void SetConsoleEnabled(bool enabled);
-  // A sink writing every line as "<seconds since this call> <level> <text>":
-  // information to `outFd`, warnings and errors to `errFd`. Returns its token.
-  static int AddTimedConsoleSink(int outFd = 1, int errFd = 2);
+  // A sink writing every line as "<seconds> <level> <text>", the seconds
+  // since this call, or what `now` reads when given (a virtual clock's game
+  // time): information to `outFd`, warnings and errors to `errFd`. Returns
+  // its token.
+  static int AddTimedConsoleSink(int outFd = 1, int errFd = 2, std::function<double()> now = nullptr);
 
  private:
   struct Entry {

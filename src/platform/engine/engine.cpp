@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "platform/core/log.h"
+#include "platform/engine/run_static.h"
 
 namespace engine {
 
@@ -68,6 +69,7 @@ Engine& Engine::Get() {
 }
 
 uint64_t Engine::Epoch() { return gEpoch.load(); }
+uint64_t RunEpoch() { return gEpoch.load(); }
 
 void Engine::SetScreenSize(int width, int height) {
   screenWidth_ = width;

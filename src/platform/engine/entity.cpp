@@ -1,6 +1,10 @@
 #include "platform/engine/entity.h"
 
+#include <cstdlib>
 #include <vector>
+
+#include "platform/core/log.h"
+#include "platform/core/type_name.h"
 
 namespace engine {
 
@@ -55,5 +59,11 @@ Entity* Entity::Resolve(EntityId id) {
 }
 
 size_t Entity::LiveCount() { return Reg().live; }
+
+void EmptyRefUsed(const std::type_info& type, bool destroyed) {
+  Log::Error("Ref<" + SimpleTypeName(type) + "> used while empty: its target " +
+             (destroyed ? "was destroyed" : "was never set"));
+  std::abort();
+}
 
 }  // namespace engine

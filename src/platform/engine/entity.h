@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <typeinfo>
 
 namespace engine {
 
@@ -34,7 +35,14 @@ class Entity {
   EntityId id_;
 };
 
-// Checked handle to an engine object or component.
+// Logs which handle was used while empty ("Ref<Text> used while empty: its
+// target was destroyed") and stops the program, instead of a crash later
+// that names nothing.
+[[noreturn]] void EmptyRefUsed(const std::type_info& type, bool destroyed);
+
+// Checked handle to an engine object or component. `get()` may be nothing;
+// `->` and `*` are for handles known to be set, and stop with a log line
+// naming the type when they are not.
 template <class T>
 class Ref {
  public:
@@ -50,8 +58,8 @@ class Ref {
     Entity* e = Entity::Resolve(id_);
     return e ? static_cast<T*>(e) : nullptr;
   }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T* operator->() const { return &Checked(); }
+  T& operator*() const { return Checked(); }
   explicit operator bool() const { return get() != nullptr; }
   bool alive() const { return get() != nullptr; }
   // True when the handle once named something: a destroyed target still has
@@ -64,6 +72,12 @@ class Ref {
   friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
  private:
+  T& Checked() const {
+    T* target = get();
+    if (!target) EmptyRefUsed(typeid(T), hasId());
+    return *target;
+  }
+
   EntityId id_;
 };
 

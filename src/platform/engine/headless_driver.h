@@ -25,6 +25,8 @@ class HeadlessDriver {
 
   Engine& engine() { return *engine_; }
   VirtualClock& clock() { return *clock_; }
+  // The clock, for holders that may outlive the driver (a log sink).
+  std::shared_ptr<const VirtualClock> sharedClock() const { return clock_; }
   ManualWallClock& wallClock() { return *wallClock_; }
   double step() const { return step_; }
 

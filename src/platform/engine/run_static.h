@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <utility>
 
-#include "platform/engine/engine.h"
-
 namespace engine {
+
+// Engine::Epoch(), without the engine's header: it changes with every engine
+// made.
+uint64_t RunEpoch();
 
 // Static state that belongs to one run of the engine: it takes its initial
 // value again on first use after a new engine was made. The game has one run
@@ -18,7 +21,7 @@ class RunStatic {
   RunStatic() : init_([] { return T{}; }) {}
 
   T& get() {
-    uint64_t epoch = Engine::Epoch();
+    uint64_t epoch = RunEpoch();
     if (!value_ || epoch_ != epoch) {
       value_.emplace(init_());
       epoch_ = epoch;

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/core/log.h"
+#include "platform/engine/object.h"
 #include "platform/engine/run_static.h"
 #include "platform/i18n/label_localizer.h"
 #include "platform/i18n/system_locale.h"

@@ -1,9 +1,12 @@
 #include "platform/templates/component_registry.h"
 
+#include <cstdlib>
+
 #include "platform/animation/bone_follower.h"
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
+#include "platform/core/type_name.h"
 #include "platform/graphics/camera.h"
 #include "platform/i18n/label_localizer.h"
 #include "platform/services/reachability/internet_reachability_verifier.h"
@@ -49,11 +52,14 @@ ComponentRegistry::ComponentRegistry() {
 }
 
 void ComponentRegistry::Add(ComponentType type) {
-  for (auto& t : types_) {
+  for (const auto& t : types_) {
     if (t.name == type.name || t.type == type.type) {
-      Log::Error("Component type '" + type.name + "' is registered twice; the later one is kept.");
-      t = std::move(type);
-      return;
+      // Templates name types, so two registrations would make a template's
+      // meaning depend on the link order: the program stops at its start.
+      Log::Error("Component registration conflict: '" + type.name + "' (" + FullTypeName(type.type) + ") and '" +
+                 t.name + "' (" + FullTypeName(t.type) + ") share a " + (t.name == type.name ? "name" : "type") +
+                 "; give every component type one registered name.");
+      std::abort();
     }
   }
   types_.push_back(std::move(type));

@@ -50,7 +50,8 @@ struct ComponentType {
 
 // The component types compiled into the program, by name. The engine's own
 // are registered at first use; game components register themselves with
-// ENGINE_REGISTER_COMPONENT in their source file.
+// ENGINE_REGISTER_COMPONENT in their source file. A name or a type registered
+// twice stops the program with a log line naming both.
 class ComponentRegistry {
  public:
   static ComponentRegistry& Instance();

@@ -10,10 +10,34 @@ namespace engine {
 
 class Object;
 
-// A checked template: an object tree described in JSON (the format is in
-// docs/architecture.md). Data only: names, active flags, transforms,
-// components with field values, references inside the template, sprites
-// by atlas and name, and other templates nested by path.
+// A checked template: an object tree described in JSON. Data only: names,
+// active flags, transforms, components with field values, references inside
+// the template, sprites by atlas and name, and other templates nested by
+// path (content/Prefabs/Samples/SampleTemplate.json shows every feature).
+// An object:
+//   {"name": "Panel",                 // default "GameObject"
+//    "active": false,                 // default true
+//    "id": "panel",                   // for references; unique in the file
+//    "rect": {"anchorMin": [0,0], "anchorMax": [1,1], "pivot": [0.5,0.5],
+//             "anchoredPosition": [0,0], "sizeDelta": [0,0], "scale": [1,1,1], "angle": 0, "z": 0},
+//    // or a plain transform: "transform": {"position": [x,y,z], "scale": [x,y,z], "angle": 0}
+//    "components": [{"type": "Image", "id": "bg", "enabled": true, "fields": {...}}],
+//    "children": [...objects..., {"template": "Prefabs/Common/Row", "name": "Row1", "id": "row",
+//                                 "active": true, "rect": {...}}]}
+// Component types come from ComponentRegistry; their fields are the
+// component's JSON_FIELDS. Field values: numbers, texts, lists, records as
+// JSON; enumerations by name or number; vectors [x, y(, z(, w))]; colours
+// [r, g, b(, a)] or "#RRGGBB(AA)"; sprites {"atlas": "common", "sprite":
+// "btn_close"} (through SpriteAtlases; a missing sprite logs and stays
+// empty); references {"ref": "id"} or {"ref": "id", "path": "Child/Grandchild"}
+// to an object or component of the same file (an object id given for a
+// component field names that object's component of the field's type). A new
+// rect starts on its anchors, whatever its parent's pivot. A nested
+// template's root takes the entry's name, id, active flag and transform or
+// rect values; ids inside it are its own (reach inside with a path).
+// Checked at load: every key of objects, components and field values (nested
+// records too) is known, ids are unique, references name known ids, nested
+// templates exist and are not circular.
 class TemplateAsset {
  public:
   TemplateAsset(std::string path, json::Value root) : path_(std::move(path)), root_(std::move(root)) {}

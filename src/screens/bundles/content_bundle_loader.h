@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "foundation/singleton/singleton_persistent.h"
+#include "foundation/tables/content_bundle_config.h"
 #include "platform/archives/asset_archive.h"
-#include "screens/bundles/content_bundle_config.h"
 
 // Reads the archives of the archive table: interface templates, sprite
 // atlases, audio clips and map backgrounds. Every request is answered inside

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/tables/content_bundle_config.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/engine/run_static.h"
 #include "platform/graphics/sprite_atlas.h"
 #include "platform/templates/templates.h"
-#include "screens/bundles/content_bundle_config.h"
 
 // Where the archives of the archive table are read from, what was taken out
 // of them (kept for the run, never emptied) and which reads are under way.

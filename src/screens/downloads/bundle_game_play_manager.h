@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "foundation/tables/model_download.h"
 #include "platform/graphics/sprite.h"
-#include "screens/downloads/model_download.h"
 
 // Per-hotel content: which row of the hotel-content table applies to a
 // hotel, whether its content is needed or installed and where it lives; the

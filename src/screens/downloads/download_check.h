@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "screens/downloads/model_download.h"
+#include "foundation/tables/model_download.h"
 
 // What a downloaded file must be before it replaces the copy installed and
 // is recorded: a 200 reply can still carry something else (an error page).

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/tables/model_download.h"
 #include "platform/engine/run_static.h"
 #include "screens/downloads/download_trigger.h"
-#include "screens/downloads/model_download.h"
 
 // The content check of the start-up: the remote descriptor names the current
 // file list; every listed file newer than its installed version and than the

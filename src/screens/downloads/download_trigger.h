@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/tables/model_download.h"
 #include "platform/engine/component.h"
 #include "screens/downloads/file_download.h"
-#include "screens/downloads/model_download.h"
 
 // The files of one batch, shared with the caller: finished files leave it.
 using DownloadQueue = std::shared_ptr<std::vector<ModelDownload>>;

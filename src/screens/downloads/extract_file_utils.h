@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "foundation/singleton/singleton_persistent.h"
+#include "foundation/tables/model_download.h"
 #include "platform/engine/routine.h"
-#include "screens/downloads/model_download.h"
 
 // Unpacks downloaded ZIP archives into their folder under the persistent
 // data folder.

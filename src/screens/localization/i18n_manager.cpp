@@ -2,13 +2,11 @@
 
 #include "platform/core/log.h"
 #include "platform/i18n/label_localizer.h"
+#include "platform/i18n/localization.h"
 #include "platform/ui/text.h"
 
 std::string I18nManager::GetTextI18n(const std::string& term, const std::optional<I18nParams>& paramValues) {
-  std::optional<std::string> text = engine::Localization::GetTranslation(term);
-  if (!text) return term;
-  if (paramValues && !paramValues->empty()) return engine::Localization::ApplyParameters(*text, *paramValues);
-  return *text;
+  return TextI18n::GetTextI18n(term, paramValues);
 }
 
 void I18nManager::SetLabelTerm(engine::Text* label, const std::string& newTerm,

@@ -4,22 +4,17 @@
 #include <string>
 
 #include "foundation/singleton/singleton_persistent.h"
-#include "platform/i18n/localization.h"
+#include "foundation/utils/text_i18n.h"
 
 namespace engine {
 class Text;
 }
 
-// A parameter map: names to values, applied in insertion order.
-using I18nParams = engine::LocalizationParams;
-
 // The game's facade over the localisation package. It holds nothing of its
 // own: languages, terms and the current language live in the package.
 class I18nManager : public SingletonPersistent<I18nManager> {
  public:
-  // The term's translation with each "{[" + name + "]}" replaced by its
-  // value, in the map's order; the term itself, untouched, when it has no
-  // translation.
+  // TextI18n::GetTextI18n.
   std::string GetTextI18n(const std::string& term, const std::optional<I18nParams>& paramValues = std::nullopt);
   // Binds `label` to `newTerm` (kept translated, with its parameters) when
   // the term exists; otherwise shows `newTerm` as it is, unbinds the label

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "foundation/singleton/singleton_persistent.h"
-#include "level/effects/effect_type.h"
 #include "platform/archives/asset_archive.h"
 #include "platform/engine/run_static.h"
+#include "screens/resources/effect_type.h"
 
 namespace GamePlay {
 

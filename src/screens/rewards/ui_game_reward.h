@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/analytics/analytics_value.h"
+#include "foundation/analytics/analytics_value.h"
 #include "platform/engine/component.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/object.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/analytics/analytics_value.h"
+#include "foundation/analytics/analytics_value.h"
 #include "screens/rewards/ui_reward_box_data.h"
 
 namespace UIUtils {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/analytics/analytics_value.h"
 #include "foundation/rewards/game_reward_item.h"
-#include "online/analytics/analytics_value.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/run_static.h"
 #include "screens/popups/ui_popup.h"

@@ -212,6 +212,28 @@ TEST_F(EventBusTest, NestedFireOfAnotherTypeCompletesInside) {
   EXPECT_EQ(journal, (Journal{"a.A1", "other", "b.B1"}));
 }
 
+TEST_F(EventBusTest, NestedFireOfTheSameTypeCleansUpOnlyWhenTheOuterDeliveryEnds) {
+  // A leaves and fires again: the inner delivery must not close the gap A
+  // left, or the outer one, walking by position, skips B.
+  Listener* a = Make("a");
+  Listener* b = Make("b");
+  Listener* c = Make("c");
+  EventManager::Subscribe(a, &Listener::OnA);
+  EventManager::Subscribe(b, &Listener::OnB);
+  EventManager::Subscribe(c, &Listener::OnB);
+  a->during = [a] {
+    EventManager::Unsubscribe(a, &Listener::OnA);
+    Fire(2);
+    EXPECT_EQ(H()->Actions().size(), 3u) << "no clean-up inside the outer delivery";
+  };
+  Fire(1);
+  EXPECT_EQ(journal, (Journal{"a.A1", "b.B2", "c.B2", "b.B1", "c.B1"}));
+  EXPECT_EQ(H()->Actions().size(), 2u);
+  EXPECT_TRUE(H()->Removed().empty());
+  Fire(3);
+  EXPECT_EQ(journal.back(), "c.B3");
+}
+
 TEST_F(EventBusTest, ActionOfADestroyedTargetDoesNotRun) {
   Listener* a = Make("a");
   EventManager::Subscribe(a, &Listener::OnA);

@@ -14,8 +14,7 @@ namespace testing_support {
 // with a helper to place downloaded table copies there.
 class TablesTest : public EngineTest {
  protected:
-  TablesTest() : saved_(engine::Paths::PersistentDataPath()) { engine::Paths::SetPersistentDataPath(dir_.path()); }
-  ~TablesTest() override { engine::Paths::SetPersistentDataPath(saved_); }
+  TablesTest() { engine::Paths::SetPersistentDataPath(dir_.path()); }
 
  public:
   // Writes the downloaded copy of a table, enciphered as the downloader leaves it.
@@ -31,7 +30,6 @@ class TablesTest : public EngineTest {
 
  private:
   TempDir dir_;
-  std::filesystem::path saved_;
 };
 
 }  // namespace testing_support

@@ -18,7 +18,7 @@ using testing_support::GuestView;
 using testing_support::LevelDriver;
 
 // Hotel 1's check-out queue: entry then first place (vertex indices).
-constexpr int kCheckOutEntry = 10, kCheckOutFirst = 11;
+constexpr int kQueueCheckOutEntry = 10, kQueueCheckOutFirst = 11;
 
 class GuestQueueTest : public testing_support::EngineTest {
  protected:
@@ -46,7 +46,7 @@ TEST_F(GuestQueueTest, MembersBeyondTheSlotsWaitOnTheEntryAndWalkUpAsTheFirstLea
   Play({{}, {}, {}, {1}}, 3, 1);  // straight to the two-place check-out queue
   ASSERT_TRUE(play.AdvanceUntil([&] { return play.Guests().size() == 3 && Standing(play.Guests()); }, 15));
   std::vector<GuestView> line = play.Guests();
-  const int places[] = {0, 1, 2}, vertices[] = {kCheckOutFirst, kCheckOutEntry, kCheckOutEntry};
+  const int places[] = {0, 1, 2}, vertices[] = {kQueueCheckOutFirst, kQueueCheckOutEntry, kQueueCheckOutEntry};
   for (size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(line[i].name);
     EXPECT_EQ(line[i].place, places[i]);
@@ -61,9 +61,9 @@ TEST_F(GuestQueueTest, MembersBeyondTheSlotsWaitOnTheEntryAndWalkUpAsTheFirstLea
   line = play.Guests();
   EXPECT_EQ(line[0].name, "customer1");
   EXPECT_EQ(line[0].place, 0);
-  EXPECT_EQ(line[0].vertex, kCheckOutFirst) << "walked up to the first place";
+  EXPECT_EQ(line[0].vertex, kQueueCheckOutFirst) << "walked up to the first place";
   EXPECT_EQ(line[1].place, 1);
-  EXPECT_EQ(line[1].vertex, kCheckOutEntry);
+  EXPECT_EQ(line[1].vertex, kQueueCheckOutEntry);
   EXPECT_FLOAT_EQ(BubbleScale(line[0]), 1) << "first behind the bubble that hid: full size";
   EXPECT_TRUE(line[0].guest->bubble->imgFood->gameObject()->activeSelf());
   EXPECT_FLOAT_EQ(BubbleScale(line[1]), 0.5f);

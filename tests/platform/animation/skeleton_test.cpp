@@ -26,13 +26,8 @@ constexpr const char* kStaff = R"({
 class SkeletonTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
-    saved_ = engine::Paths::ResourcesPath();
     engine::Paths::SetResourcesPath(dir_.path());
     dir_.Write("Skeletons/Staff.json", kStaff);
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    engine::Paths::SetResourcesPath(saved_);
   }
   SkeletonGraphic* MakeSkeleton(const std::string& starting = "Idle", bool loop = true) {
     engine::Object* o = engine::NewObject("Staff");
@@ -54,7 +49,6 @@ class SkeletonTest : public testing_support::EngineTest {
   }
 
   testing_support::TempDir dir_;
-  std::filesystem::path saved_;
 };
 
 TEST_F(SkeletonTest, DurationsComeFromTheData) {

@@ -21,11 +21,9 @@ using testing_support::ArchiveBuilder;
 class AssetArchiveTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = engine::Paths::PackagedAssetsPath();
     engine::Paths::SetPackagedAssetsPath(dir_.path() / "packaged");
     fs::create_directories(dir_.path() / "packaged");
   }
-  void TearDown() override { engine::Paths::SetPackagedAssetsPath(saved_); }
 
   std::string Write(const ArchiveBuilder& builder, const std::string& name = "a.bundle") {
     return builder.Write(dir_.path() / name).string();
@@ -33,7 +31,6 @@ class AssetArchiveTest : public ::testing::Test {
 
   testing_support::TempDir dir_;
   engine::LogCapture log_;
-  fs::path saved_;
 };
 
 TEST_F(AssetArchiveTest, TakesEachKindByNameAndType) {

@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "support/files.h"
+
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+using testing_support::Bytes;
 
 TEST(Wav, SixteenBitRoundTrip) {
   const std::vector<int16_t> samples{0, 1000, -1000, 32767, -32768, 5, -5, 0};

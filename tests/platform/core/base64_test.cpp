@@ -5,9 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "support/files.h"
+
 namespace {
 
-std::vector<uint8_t> Bytes(std::string_view s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+using testing_support::Bytes;
 
 TEST(Base64, StandardVectors) {
   const std::pair<const char*, const char*> cases[] = {

@@ -139,3 +139,21 @@ TEST_F(LifecycleTest, SiblingOrderAndReparenting) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RefDeathTest, UsingAnEmptyHandleStopsWithItsTypeNamed) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Ref<Recorder> never;
+  EXPECT_EQ(never.get(), nullptr) << "get() may be nothing";
+  EXPECT_DEATH(never->updates++, "Ref<Recorder> used while empty: its target was never set");
+
+  engine::HeadlessDriver driver;
+  Object* o = driver.engine().CreateObject("A");
+  Ref<Object> gone(o);
+  engine::Destroy(o);
+  driver.Step();
+  EXPECT_DEATH((void)gone->name(), "Ref<Object> used while empty: its target was destroyed");
+}
+
+}  // namespace

@@ -27,20 +27,13 @@ constexpr const char* kTerms = R"json({
 class LocalizationTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
-    saved_ = engine::Paths::ResourcesPath();
     engine::Paths::SetResourcesPath(dir_.path());
     dir_.Write("localization/terms.json", kTerms);
     engine::SystemLocale::Set("en_US.UTF-8");
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-    engine::SystemLocale::Set(std::nullopt);
-    engine::Paths::SetResourcesPath(saved_);
-  }
   engine::Text* Label() { return engine::NewObject("Label")->AddComponent<engine::Text>(); }
 
   testing_support::TempDir dir_;
-  std::filesystem::path saved_;
 };
 
 TEST_F(LocalizationTest, TheStartingLanguageFollowsTheSystemLocaleElseTheFirst) {
@@ -120,15 +113,12 @@ TEST_F(LocalizationTest, AMissingOrBrokenTermsFileLeavesTheTermsShowing) {
 }
 
 TEST(BuiltInTerms, HaveEnglish) {
-  auto saved = engine::Paths::ResourcesPath();
   engine::Paths::SetResourcesPath(std::filesystem::path(build_settings::kBinaryDir) / "resources");
   engine::HeadlessDriver driver;
   engine::SystemLocale::Set("de_DE");
   EXPECT_EQ(Localization::Languages().front(), "English");
   EXPECT_EQ(Localization::CurrentLanguage(), "English") << "English is the first language";
   EXPECT_EQ(Localization::GetTranslation("notice"), "Notice");
-  engine::SystemLocale::Set(std::nullopt);
-  engine::Paths::SetResourcesPath(saved);
 }
 
 }  // namespace

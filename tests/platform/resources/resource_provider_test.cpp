@@ -9,13 +9,8 @@ namespace {
 
 class ResourceProviderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    saved_ = engine::Paths::ResourcesPath();
-    engine::Paths::SetResourcesPath(dir_.path());
-  }
-  void TearDown() override { engine::Paths::SetResourcesPath(saved_); }
+  void SetUp() override { engine::Paths::SetResourcesPath(dir_.path()); }
   testing_support::TempDir dir_;
-  std::filesystem::path saved_;
 };
 
 TEST_F(ResourceProviderTest, FindsByExactPathWithAnyExtension) {

@@ -14,21 +14,10 @@
 #include "platform/services/attribution/desktop_attribution_service.h"
 #include "platform/services/reachability/reachability_service.h"
 #include "support/engine_fixture.h"
+#include "support/files.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-std::vector<json::Value> ReadLines(const std::filesystem::path& file) {
-  std::vector<json::Value> out;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) out.push_back(json::Parse(line));
-  return out;
-}
-
-std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class DesktopServicesTest : public testing_support::EngineTest {
  protected:
@@ -91,7 +80,7 @@ TEST_F(DesktopServicesTest, EventsPropertiesAndAttributionLandInTheEventsLogWith
   attribution.Start({"appTokenSecret", services::AttributionEnvironment::Production, "info"});
   attribution.TrackEvent({"evtTok", 4.99, "USD", {{"product_id", "gem_1"}}, {{"product_id", "gem_1"}}});
 
-  auto lines = ReadLines(dir.path() / "events.jsonl");
+  auto lines = testing_support::ReadJsonLines(dir.path() / "events.jsonl");
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0]["params"].dump(), R"({"level":7,"ratio":0.5,"is_test":"0"})");
   EXPECT_FALSE(lines[1].contains("params"));
@@ -100,7 +89,7 @@ TEST_F(DesktopServicesTest, EventsPropertiesAndAttributionLandInTheEventsLogWith
   EXPECT_EQ(lines[3]["environment"], "production");
   EXPECT_EQ(lines[4]["kind"], "revenue");
   EXPECT_EQ(lines[4]["partner_params"]["product_id"], "gem_1");
-  std::string text = ReadAll(dir.path() / "events.jsonl");
+  std::string text = testing_support::ReadFile(dir.path() / "events.jsonl");
   EXPECT_EQ(text.find("appTokenSecret"), std::string::npos);
   EXPECT_EQ(text.find("evtTok"), std::string::npos);
 }

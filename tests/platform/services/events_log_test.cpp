@@ -9,16 +9,10 @@
 #include "platform/json/json.h"
 #include "platform/resources/paths.h"
 #include "support/engine_fixture.h"
+#include "support/files.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-std::vector<json::Value> ReadLines(const std::filesystem::path& file) {
-  std::vector<json::Value> out;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) out.push_back(json::Parse(line));
-  return out;
-}
 
 class EventsLogTest : public testing_support::EngineTest {};
 
@@ -30,12 +24,11 @@ TEST_F(EventsLogTest, AppendsOneObjectPerLineWithTimeAndServiceFirst) {
   log.Append("analytics", {{"kind", "event"}, {"name", "GameWin"}});
   log.Append("attribution", {{"kind", "start"}});
 
-  auto lines = ReadLines(dir.path() / "data" / services::EventsLog::kFileName);
+  auto lines = testing_support::ReadJsonLines(dir.path() / "data" / services::EventsLog::kFileName);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].dump(),
             R"({"time":"2024-03-05T07:08:09.010Z","service":"analytics","kind":"event","name":"GameWin"})");
   EXPECT_EQ(lines[1]["service"], "attribution");
-  engine::Paths::SetPersistentDataPath(engine::Paths::DefaultPersistentDataPath());
 }
 
 TEST_F(EventsLogTest, AnUnwritableFileCostsOneLogLineNotAnError) {

@@ -54,7 +54,6 @@ struct Unlisted : engine::Component {};
 class TemplateTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
-    saved_ = engine::Paths::ResourcesPath();
     auto atlas = std::make_shared<engine::MemorySpriteAtlas>();
     for (const char* name : {"panel", "btn_close", "row_bg", "icon_coin"}) {
       auto s = std::make_shared<engine::Sprite>();
@@ -64,10 +63,6 @@ class TemplateTest : public testing_support::EngineTest {
     }
     engine::SpriteAtlases::Register("common", atlas);
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-    engine::Paths::SetResourcesPath(saved_);
-  }
   // The build's resource folder, made from content/ by the content pipeline.
   void UseContentFolder() {
     engine::Paths::SetResourcesPath(std::filesystem::path(build_settings::kBinaryDir) / "resources");
@@ -75,7 +70,6 @@ class TemplateTest : public testing_support::EngineTest {
   void UseTempFolder() { engine::Paths::SetResourcesPath(dir_.path()); }
 
   testing_support::TempDir dir_;
-  std::filesystem::path saved_;
 };
 
 template <class T>
@@ -292,6 +286,21 @@ TEST_F(TemplateTest, CloningALiveObjectCopiesTheTreeAndRewiresInnerReferences) {
   EXPECT_EQ(engine::Instantiate(original), nullptr);
   EXPECT_TRUE(log().Contains("Couldn't copy 'Original': the component 'Unlisted' of 'Original' is not registered"));
   EXPECT_EQ(eng().AllRootObjects().size(), roots);
+}
+
+}  // namespace
+
+namespace {
+
+struct SecondImage : engine::Component {};
+
+TEST(ComponentRegistryDeathTest, ANameOrATypeRegisteredTwiceStopsWithBothNamed) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto& registry = engine::ComponentRegistry::Instance();
+  EXPECT_DEATH(registry.Register<SecondImage>("Image"),
+               "registration conflict: 'Image' .*SecondImage.* and 'Image' .engine::Image. share a name");
+  EXPECT_DEATH(registry.Register<engine::Image>("Picture"), "'Picture' .engine::Image. and 'Image' .* share a type");
+  EXPECT_EQ(registry.Find("Picture"), nullptr);
 }
 
 }  // namespace

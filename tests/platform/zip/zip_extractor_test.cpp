@@ -8,6 +8,7 @@
 #include <functional>
 #include <sstream>
 
+#include "support/files.h"
 #include "support/raw_zip.h"
 #include "support/temp_dir.h"
 #include "support/zip_builder.h"
@@ -16,13 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::ZipEntry;
-
-std::string Read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Every path below `dir`, relative, sorted.
 std::vector<std::string> Tree(const fs::path& dir) {
@@ -54,8 +48,8 @@ TEST_F(ZipExtractorTest, UnpacksFoldersAndFilesReplacingThoseOfTheSamePath) {
   const engine::ZipExtractResult result = engine::ExtractZip(archive, target);
   ASSERT_TRUE(result.ok) << result.error;
   EXPECT_EQ(result.files, 3u);
-  EXPECT_EQ(Read(target / "Hotel2/DataFile.json"), "new level");
-  EXPECT_EQ(Read(target / "Hotel2/UpgradeConfig.json"), "upgrades");
+  EXPECT_EQ(testing_support::ReadFile(target / "Hotel2/DataFile.json"), "new level");
+  EXPECT_EQ(testing_support::ReadFile(target / "Hotel2/UpgradeConfig.json"), "upgrades");
   EXPECT_EQ(fs::file_size(target / "Hotel2/Atlas/hotel2.png"), 300000u);
   EXPECT_TRUE(fs::is_directory(target / "Hotel2/Empty"));
   EXPECT_EQ(Tree(target),
@@ -86,7 +80,7 @@ TEST_F(ZipExtractorTest, RefusedArchivesWriteNothingAnywhere) {
     const engine::ZipExtractResult result = engine::ExtractZip(archive, target, c.limits);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.empty());
-    EXPECT_EQ(Read(target / "Hotel2/DataFile.json"), "old level");
+    EXPECT_EQ(testing_support::ReadFile(target / "Hotel2/DataFile.json"), "old level");
     EXPECT_EQ(Tree(target), (std::vector<std::string>{"Hotel2", "Hotel2/DataFile.json"}));
     EXPECT_FALSE(fs::exists(dir.path() / "escaped.txt"));
     EXPECT_FALSE(fs::exists(dir.path() / "data" / "escaped.txt"));
@@ -167,14 +161,14 @@ TEST_F(ZipExtractorTest, ArchivesNamingAPathTwiceOrInflatingBeyondReasonAreRefus
     const engine::ZipExtractResult result = engine::ExtractZip(archive, target, c.options);
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
-    EXPECT_EQ(Read(target / "Hotel2/DataFile.json"), "old level");
-    EXPECT_EQ(Read(target / "Hotel2/atlas2.json"), "old atlas");
+    EXPECT_EQ(testing_support::ReadFile(target / "Hotel2/DataFile.json"), "old level");
+    EXPECT_EQ(testing_support::ReadFile(target / "Hotel2/atlas2.json"), "old atlas");
     EXPECT_EQ(Tree(target), (std::vector<std::string>{"Hotel2", "Hotel2/DataFile.json", "Hotel2/atlas2.json"}));
   }
   // The same archive without the repeated name installs.
   write(testing_support::RawZipBytes({{"Hotel2/DataFile.json", "new level"}, {"Hotel2/atlas2.json", "new atlas"}}));
   ASSERT_TRUE(engine::ExtractZip(archive, target).ok);
-  EXPECT_EQ(Read(target / "Hotel2/atlas2.json"), "new atlas");
+  EXPECT_EQ(testing_support::ReadFile(target / "Hotel2/atlas2.json"), "new atlas");
 }
 
 TEST_F(ZipExtractorTest, ACancelledExtractionLeavesTheTargetAsItWas) {
@@ -182,7 +176,7 @@ TEST_F(ZipExtractorTest, ACancelledExtractionLeavesTheTargetAsItWas) {
   std::atomic<bool> cancel{true};
   const engine::ZipExtractResult result = engine::ExtractZip(archive, target, {.cancel = &cancel});
   EXPECT_FALSE(result.ok);
-  EXPECT_EQ(Read(target / "Hotel2/DataFile.json"), "old level");
+  EXPECT_EQ(testing_support::ReadFile(target / "Hotel2/DataFile.json"), "old level");
   EXPECT_EQ(Tree(target), (std::vector<std::string>{"Hotel2", "Hotel2/DataFile.json"}));
 }
 
@@ -209,7 +203,7 @@ TEST_F(ZipExtractorTest, DamagedArchivesLeaveTheFolderAsItWas) {
     }
     const engine::ZipExtractResult result = engine::ExtractZip(archive, target);
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(Read(target / "Hotel2/DataFile.json"), "old level");
+    EXPECT_EQ(testing_support::ReadFile(target / "Hotel2/DataFile.json"), "old level");
     EXPECT_EQ(Tree(target), (std::vector<std::string>{"Hotel2", "Hotel2/DataFile.json"}));
   }
   EXPECT_FALSE(engine::ExtractZip(dir.path() / "missing.zip", target).ok);

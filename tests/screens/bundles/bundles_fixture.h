@@ -17,16 +17,11 @@ namespace testing_support {
 // and an archive table of its own making.
 class BundlesTest : public EngineTest {
  protected:
-  BundlesTest()
-      : savedPersistent_(engine::Paths::PersistentDataPath()), savedPackaged_(engine::Paths::PackagedAssetsPath()) {
+  BundlesTest() {
     engine::Paths::SetPersistentDataPath(dir_.path() / "persistent");
     engine::Paths::SetPackagedAssetsPath(dir_.path() / "packaged");
     std::filesystem::create_directories(dir_.path() / "persistent");
     std::filesystem::create_directories(dir_.path() / "packaged");
-  }
-  ~BundlesTest() override {
-    engine::Paths::SetPersistentDataPath(savedPersistent_);
-    engine::Paths::SetPackagedAssetsPath(savedPackaged_);
   }
 
   // A row whose copies live at "Bundles/<name>.bundle" in both folders.
@@ -59,8 +54,6 @@ class BundlesTest : public EngineTest {
 
  private:
   TempDir dir_;
-  std::filesystem::path savedPersistent_;
-  std::filesystem::path savedPackaged_;
 };
 
 }  // namespace testing_support

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "foundation/data/data_manager.h"
+#include "foundation/tables/model_download.h"
 #include "platform/resources/paths.h"
-#include "screens/downloads/model_download.h"
 #include "support/engine_fixture.h"
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
@@ -20,10 +20,7 @@ namespace fs = std::filesystem;
 // server.
 class DownloadTest : public testing_support::EngineTest {
  protected:
-  DownloadTest() : previous_(engine::Paths::PersistentDataPath()) {
-    engine::Paths::SetPersistentDataPath(data_.path());
-  }
-  ~DownloadTest() override { engine::Paths::SetPersistentDataPath(previous_); }
+  DownloadTest() { engine::Paths::SetPersistentDataPath(data_.path()); }
 
   testing_support::LoopbackServer server;
 
@@ -65,7 +62,6 @@ class DownloadTest : public testing_support::EngineTest {
 
  private:
   testing_support::TempDir data_;
-  fs::path previous_;
 };
 
 }  // namespace download_test

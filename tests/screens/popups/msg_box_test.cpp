@@ -68,7 +68,7 @@ TEST_F(MsgBoxTest, TextsAndFlagsDecideButtonsBackdropAndLayer) {
     EXPECT_EQ(box->canvas->sortingLayerName, c.layer);
     EXPECT_EQ(box->canvas->sortingOrder, c.order);
     Step();
-    Tap(box, "Backdrop");
+    TapBackdrop(box);
     RunFor(0.5);
     EXPECT_EQ(Box() == nullptr, c.backdropUsable) << "a backdrop tap closes the box only when it is usable";
   }
@@ -129,8 +129,8 @@ TEST_F(MsgBoxTest, TheOutsideActionRunsOnceAfterTheClosingStarted) {
   UIUtils::ShowMsgBox(data);
   MsgBoxBase* box = Box();
   Step();
-  ASSERT_TRUE(Tap(box, "Backdrop"));
-  Tap(box, "Backdrop");
+  ASSERT_TRUE(TapBackdrop(box));
+  TapBackdrop(box);
   RunFor(0.5);
   EXPECT_EQ(outside, 1);
   EXPECT_TRUE(hidingWhenRun);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -35,6 +36,27 @@ TEST_F(PopupTest, EachShowTakesTheNextOrderAndTheCounterNeverFalls) {
   Step();
   EXPECT_EQ(Open("Test/Plain")->canvas->sortingOrder, 5);
   EXPECT_EQ(PopupManager::GetSortingLayer(1), 6);
+}
+
+TEST_F(PopupTest, ATapReachesOnlyTheTopmostPopup) {
+  int firstHidden = 0, secondHidden = 0;
+  UIPopup* first = Open("Test/Plain", [&] { ++firstHidden; });
+  Open(
+      "Test/Plain", [&] { ++secondHidden; }, "2");
+  Step();
+  // The newer copy's close button lies over the older one's: it takes the tap.
+  const ::testing::AssertionResult covered = Tap(first, "Root/BtnClose");
+  EXPECT_FALSE(covered);
+  EXPECT_NE(std::string(covered.message()).find("is covered by"), std::string::npos) << covered.message();
+  RunFor(0.5);
+  EXPECT_EQ(firstHidden, 0);
+  EXPECT_EQ(secondHidden, 1);
+  EXPECT_TRUE(popups().IsActivePopup("Test/Plain"));
+
+  ASSERT_TRUE(Tap(first, "Root/BtnClose"));
+  RunFor(0.5);
+  EXPECT_EQ(firstHidden, 1);
+  EXPECT_TRUE(popups().IsNoActivePopup());
 }
 
 TEST_F(PopupTest, AMissingTemplateOnlyLogs) {
@@ -131,7 +153,7 @@ TEST_F(PopupTest, ASecondCloseRequestWhileHidingClosesNothingMore) {
     const double soundAt = Sound(AudioConstant::Close_Popup)->time();
     const float scaleAt = body->transform()->localScale().x;
     EXPECT_GT(soundAt, 0.05);
-    Tap(p, c.second);
+    std::string(c.second) == "Backdrop" ? TapBackdrop(p) : Tap(p, c.second);
     Step();
     // Neither the sound nor the shrinking starts again.
     EXPECT_GE(Sound(AudioConstant::Close_Popup)->time(), soundAt);
@@ -188,7 +210,8 @@ TEST_F(PopupTest, ClosingAnOlderPopupUnderATakenKeyClosesOnlyItself) {
   UIPopup* newer = Open("Test/Rootless");
   engine::Ref<UIPopup> olderRef = older;
   Step();
-  ASSERT_TRUE(Tap(older, "BtnClose"));
+  // The newer copy covers the older one: its close is pressed directly.
+  ASSERT_TRUE(ButtonAt(older, "BtnClose")->Click());
   Step();
   EXPECT_FALSE(olderRef.alive());
   EXPECT_EQ(popups().uiPool["Test/Rootless"].get(), newer);

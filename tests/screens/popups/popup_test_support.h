@@ -15,6 +15,7 @@
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_popup.h"
 #include "support/engine_fixture.h"
+#include "support/tap.h"
 #include "support/temp_dir.h"
 
 namespace popup_test {
@@ -103,11 +104,15 @@ class PopupTest : public testing_support::EngineTest {
     engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
     return t ? t->text : "<no label>";
   }
-  // Taps the button at `path` the way the player does: a click that runs
-  // only when the button can be used.
-  static bool Tap(const engine::Component* c, const std::string& path) {
-    engine::Button* b = ButtonAt(c, path);
-    return b && b->Click();
+  // Taps the widget at `path` the way the player does, through the hit test
+  // at its centre: a click that reaches it only when nothing covers it and
+  // runs only when the button can be used.
+  static ::testing::AssertionResult Tap(const engine::Component* c, const std::string& path) {
+    return testing_support::Tap(c, path);
+  }
+  // Taps the popup's backdrop beside the panel that covers its centre.
+  static ::testing::AssertionResult TapBackdrop(const engine::Component* c) {
+    return testing_support::TapAt(c, "Backdrop", {0.5f, 0.05f});
   }
 
   testing_support::TempDir dir_;

@@ -73,7 +73,7 @@ TEST_F(DoubleRewardTest, ClosingTwiceClaimsPlainlyOnce) {
     ASSERT_TRUE(Tap(popup, "Root/BtnNoThanks"));
     EXPECT_EQ(plain, 1);  // at once, while the popup animates out
     EXPECT_TRUE(popups().IsActivePopup(UIConstants::UIDoubleReward));
-    Tap(popup, second);
+    std::string(second) == "Backdrop" ? TapBackdrop(popup) : Tap(popup, second);
     RunFor(0.5);
     EXPECT_EQ(plain, 1);
     EXPECT_EQ(doubled, 0);
@@ -104,7 +104,10 @@ TEST_F(DoubleRewardTest, AVideoCompletedAfterThePlainClaimCreditsNothing) {
   VideoReady();
   UIDoubleReward* popup = OpenDouble("ClaimX2DailyBonus");
   ASSERT_TRUE(Tap(popup, "Root/BtnX2"));
-  ASSERT_TRUE(Tap(popup, "Root/BtnNoThanks"));
+  // The busy indicator covers the popup while the video is asked for, so no
+  // finger reaches it: the plain claim is pressed directly.
+  EXPECT_FALSE(Tap(popup, "Root/BtnNoThanks"));
+  ASSERT_TRUE(ButtonAt(popup, "Root/BtnNoThanks")->Click());
   CloseVideo(true);
   RunFor(0.5);
   EXPECT_EQ(plain, 1);
@@ -142,7 +145,8 @@ TEST_F(DoubleRewardTest, WithoutDataItAsksForAnUnnamedVideoAndSendsCancel) {
   UIDoubleReward* popup = OpenDouble("", false);
   ASSERT_TRUE(Tap(popup, "Root/BtnX2"));
   EXPECT_EQ(placements(), std::vector<std::string>{""});
-  ASSERT_TRUE(Tap(popup, "Backdrop"));
+  // Under the busy indicator: the backdrop is pressed directly.
+  ASSERT_TRUE(ButtonAt(popup, "Backdrop")->Click());
   EXPECT_EQ(EventNames(), std::vector<std::string>{"Cancel"});
 }
 
@@ -156,7 +160,7 @@ TEST_F(PopupTest, ClosingTheRewardPopupAnnouncesTheGemOnce) {
   Step();
   EXPECT_EQ(TextAt(popup, "Root/Message"), "Thanks for watching! You earned 1 gem.");
   ASSERT_TRUE(Tap(popup, "Root/BtnOk"));
-  Tap(popup, "Backdrop");
+  TapBackdrop(popup);
   RunFor(0.5);
   EXPECT_EQ(gemEvents, 1);
   EXPECT_TRUE(popups().IsNoActivePopup());

@@ -109,7 +109,7 @@ TEST_F(ShopPopupTest, ClosingWithNineCardsWaitsForTheirAnimationsThenAsksForTheS
   RunFor(1);
   ASSERT_TRUE(Tap(shop, "BtnClose"));
   EXPECT_EQ(TopBarManager::Instance()->topBarConfigs.size(), 1u) << "the top bar returns at the tap";
-  ASSERT_TRUE(Tap(shop, "Backdrop"));  // a second close while the cards go changes nothing
+  ASSERT_TRUE(TapBackdrop(shop));  // a second close while the cards go changes nothing
   EXPECT_EQ(TopBarManager::Instance()->topBarConfigs.size(), 1u);
   RunFor(0.70);
   EXPECT_NE(ShopController::Instance(), nullptr);

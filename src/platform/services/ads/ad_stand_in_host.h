@@ -21,7 +21,9 @@ class AdStandInHost final : public engine::Component {
   void After(double seconds, std::function<void()> call);
 
  private:
-  static engine::Routine Delayed(double seconds, std::function<void()> call);
+  // A member, not static: clang 14 with UndefinedBehaviorSanitizer cannot
+  // assemble a static member coroutine here (the fuzz build).
+  engine::Routine Delayed(double seconds, std::function<void()> call);
 };
 
 }  // namespace services

@@ -1,4 +1,4 @@
-#include "online/analytics/analytics_value.h"
+#include "foundation/analytics/analytics_value.h"
 
 #include "platform/json/writer.h"
 

@@ -1,4 +1,4 @@
-#include "store/ads/ads_config.h"
+#include "foundation/tables/ads_config.h"
 
 #include "build/game_settings.h"
 
