@@ -1,6 +1,7 @@
 # Build settings: values the game and its tools read from a generated header,
 # so that no secret or address is a literal in the logic.
 set(HOTEL_CONTENT_VERSION 10004000 CACHE STRING "Version of the content built into the program")
+set(HOTEL_APP_VERSION "1.0.0" CACHE STRING "The application's version text (sent to the game server)")
 
 # The configuration-file cipher: the same password and salt for the game and
 # for the tool that enciphers its data files.
@@ -34,7 +35,13 @@ set(HOTEL_ATTRIBUTION_EVENT_MEDIATION_REWARDED "irrwd1" CACHE STRING "Attributio
 set(HOTEL_ATTRIBUTION_EVENT_MEDIATION_REWARDED_DONE "irrwd2" CACHE STRING "Attribution event token")
 set(HOTEL_PUSH_APP_ID "00000000-0000-4000-8000-000000000000" CACHE STRING "Push service application id (UUID)")
 set(HOTEL_PUSH_SENDER_ID "000000000000" CACHE STRING "Push transport sender project number (12 digits)")
-set(HOTEL_API_URL "https://game-server.invalid/apix" CACHE STRING "Game server base address (path /apix)")
+# The game server: by default the local stand-in (tools/game_server, port 8766).
+set(HOTEL_GAME_SERVER_PORT 8766 CACHE STRING "Port of the local stand-in game server")
+set(HOTEL_API_URL "http://127.0.0.1:${HOTEL_GAME_SERVER_PORT}/apix" CACHE STRING "Game server base address (path /apix)")
+# Build folders configured before the stand-in existed hold the old placeholder.
+if(HOTEL_API_URL STREQUAL "https://game-server.invalid/apix")
+  set(HOTEL_API_URL "http://127.0.0.1:${HOTEL_GAME_SERVER_PORT}/apix" CACHE STRING "Game server base address (path /apix)" FORCE)
+endif()
 set(HOTEL_API_SOCKET_URL "https://game-server.invalid:443/socket.io/" CACHE STRING "Socket server address")
 set(HOTEL_SOCIAL_GRAPH_HOST "https://graph.social.invalid" CACHE STRING "Graph host of the social-login provider")
 

@@ -1,6 +1,7 @@
 #include "map/map_controller.h"
 
 #include "foundation/currency/boost_type.h"
+#include "foundation/events/event_manager.h"
 #include "foundation/lives/heart_manager.h"
 #include "foundation/utils/behaviour_extensions.h"
 #include "foundation/utils/game_utils_hotels.h"
@@ -8,6 +9,7 @@
 #include "foundation/utils/game_utils_time.h"
 #include "level/game_play_manager.h"
 #include "map/achievements/achievement_manager.h"
+#include "online/email/email_manager.h"
 #include "platform/templates/component_registry.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_constants.h"
@@ -38,6 +40,7 @@ void MapController::Start() {
   if (engine::Text* label = txtHotelName.get())
     label->text = GameUtils::GetHotelName(*GamePlay::GamePlayManager::currentHotel);
   Listen(btnAchievement, engine::Action<>(this, &MapController::OnClickBtnAchievement));
+  Listen(btnEmail, engine::Action<>(this, &MapController::OnClickBtnEmail));
   Listen(btnEasterDay, engine::Action<>(this, &MapController::OnClickBtnEasterDay));
   Listen(btnStarterPackStandIn, engine::Action<>(this, &MapController::OnClickStarterPackStandIn));
   Listen(btnEasterDayStandIn, engine::Action<>(this, &MapController::OnClickBtnEasterDay));
@@ -55,6 +58,15 @@ void MapController::Start() {
   CheckShowIconNoti();  // also when the scene is not yet the active one
   UpdateStarterPackButton();
   UpdateEasterDayButton();
+  UpdateEmailRedDot();
+  EmailManager::CheckHasNewMail();
+  EmailManager::FetchNewEmailData();
+  EventManager::Subscribe(this, &MapController::UpdateEmailRedDotEvent);
+}
+
+void MapController::OnDestroy() {
+  EventManager::Unsubscribe(this, &MapController::UpdateEmailRedDotEvent);
+  SingletonOnce::OnDestroy();
 }
 
 void MapController::OnClickBtnAchievement() { PopupManager::Instance()->OpenPopup(UIConstants::UIAchievement); }
@@ -160,3 +172,17 @@ void MapController::OnClickBuyBoostStandIn(int type) {
     if (auto* buy = dynamic_cast<BuyBoostController*>(popup)) buy->Init(static_cast<BoostType>(type));
   });
 }
+
+void MapController::OnClickBtnEmail() {
+  if (!GameUtils::HasInternet()) {
+    UIUtils::NoInternetConnection();
+    return;
+  }
+  PopupManager::Instance()->OpenPopup(UIConstants::UIEmail);
+}
+
+void MapController::UpdateEmailRedDot() {
+  if (engine::Object* dot = emailRedDot.get()) dot->SetActive(EmailManager::HasNewEmail());
+}
+
+void MapController::UpdateEmailRedDotEvent(const EmailUpdateEvent&) { UpdateEmailRedDot(); }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/events/app_events.h"
 #include "foundation/singleton/singleton_once.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/object.h"
@@ -14,14 +15,17 @@ class StarterPackButton;
 
 // The controller of the "Map" scene. Minimal until the map lands: the
 // scene shows the top bar over an empty map named after the current hotel,
-// with the achievements button and its dot, the countdown buttons of the
-// starter pack and the seasonal offer, and stand-in openers of the store's
-// popups whose own openers come with the map screen and the level.
+// with the achievements button and its dot, the mail button with its
+// new-mail dot, the countdown buttons of the starter pack and the
+// seasonal offer, and stand-in openers of the store's popups whose own
+// openers come with the map screen and the level.
 class MapController : public SingletonOnce<MapController> {
  public:
   engine::Ref<engine::Text> txtHotelName;  // stands in for the map background
   engine::Ref<engine::Button> btnAchievement;
   engine::Ref<engine::Object> notiAchievement;  // the dot: some achievement step can be claimed
+  engine::Ref<engine::Button> btnEmail;
+  engine::Ref<engine::Object> emailRedDot;  // shown while there is new mail
   engine::Ref<StarterPackButton> starterPackButton;
   engine::Ref<engine::Button> btnEasterDay;
   engine::Ref<engine::Text> txtEasterDayTimer;
@@ -35,6 +39,8 @@ class MapController : public SingletonOnce<MapController> {
   JSON_FIELD(txtHotelName)
   JSON_FIELD(btnAchievement)
   JSON_FIELD(notiAchievement)
+  JSON_FIELD(btnEmail)
+  JSON_FIELD(emailRedDot)
   JSON_FIELD(starterPackButton)
   JSON_FIELD(btnEasterDay)
   JSON_FIELD(txtEasterDayTimer)
@@ -47,6 +53,11 @@ class MapController : public SingletonOnce<MapController> {
   void OnClickBtnAchievement();
   // The dot shows exactly while some achievement step is complete.
   void CheckShowIconNoti();
+  // The mailbox, or the no-internet notice when offline.
+  void OnClickBtnEmail();
+  void UpdateEmailRedDot();
+  void UpdateEmailRedDotEvent(const EmailUpdateEvent& e);
+
   // The starter-pack button follows the current hotel's running offer,
   // redrawn every second until it runs out.
   void UpdateStarterPackButton();
@@ -62,6 +73,7 @@ class MapController : public SingletonOnce<MapController> {
 
  protected:
   void Start() override;
+  void OnDestroy() override;
 
  private:
   void StarterPackTick(int hotelId);

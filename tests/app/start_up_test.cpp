@@ -28,7 +28,7 @@
 #include "level/ui/ui_lose_heart.h"
 #include "level/ui/ui_topbar_gameplay.h"
 #include "map/map_controller.h"
-#include "online/api/api_server_manager.h"
+#include "online/api/api_constants.h"
 #include "platform/core/log.h"
 #include "platform/engine/random.h"
 #include "platform/net/http_settings.h"
@@ -147,7 +147,8 @@ TEST_F(StartUpTest, FirstRunOfflineMakesTheSevenCallsOneSecondAfterTheCallInThen
 
   EXPECT_NE(TableManager::Instance()->tableGlobal, nullptr);
   EXPECT_FALSE(GamePlay::GamePlayDataManager::generalData->configType.empty());
-  EXPECT_EQ(APIServerManager::Instance()->loginCalls, 1);
+  ASSERT_EQ(services_.formPost->posts().size(), 1u) << "the start-up's login";
+  EXPECT_EQ(services_.formPost->posts()[0].url, *APIConstants::API_URL + "/user_login_by_device_id");
   EXPECT_EQ(*GamePlay::GamePlayManager::currentHotel, 1);
   EXPECT_EQ(*GamePlay::GamePlayManager::currentLevel, 1);
   EXPECT_EQ(GamePlay::GamePlayDataManager::Instance()->parsedHotel, 1);

@@ -3,10 +3,6 @@
 // the built-in hotel table.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -24,8 +20,7 @@
 #include "support/files.h"
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
+#include "tools/tool_process.h"
 
 namespace {
 
@@ -34,41 +29,14 @@ namespace fs = std::filesystem;
 // The built server on a free port, ended with the test.
 class ServerProcess {
  public:
-  ServerProcess() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    std::vector<std::string> args = {HOTEL_CONTENT_SERVER_TOOL, "--port", "0"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    out_ = fdopen(fds[0], "r");
-    char line[512];
+  ServerProcess() : process_({HOTEL_CONTENT_SERVER_TOOL, "--port", "0"}) {
     // "serving <root> on http://127.0.0.1:<port>"
-    if (out_ && std::fgets(line, sizeof line, out_)) {
-      const std::string text(line);
-      const size_t colon = text.rfind(':');
-      if (colon != std::string::npos) port_ = std::atoi(text.c_str() + colon + 1);
-    }
-  }
-  ~ServerProcess() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (out_) std::fclose(out_);
+    port_ = testing_support::LoopbackPortIn(process_.NextLine());
   }
   int port() const { return port_; }
 
  private:
-  pid_t pid_ = 0;
-  FILE* out_ = nullptr;
+  testing_support::ToolProcess process_;
   int port_ = 0;
 };
 

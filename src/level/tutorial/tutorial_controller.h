@@ -44,6 +44,8 @@ class TutorialController : public SingletonOnce<TutorialController> {
   // The triggers the guests send: a bubble showed its order, a guest finished a service.
   void OnBubbleShowEvent() {}
   void OnCusFinishHappyEvent() {}
+  // The server's progress replaces the running level: a running tutorial ends.
+  void OnChooseServer() {}
 };
 
 }  // namespace GamePlay

@@ -18,6 +18,7 @@ class APIConstants {
   static engine::RunStatic<std::string> API_SOCKET_URL;
 
   // Applies the server settings held by the analytics facade, when it holds
-  // some: each value overrides only when non-empty or above 0.
+  // some: each value overrides only when non-empty or above 0; an address
+  // is taken only over https (plain http to loopback only).
   static void InitAPIServerCfg();
 };

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -44,6 +45,13 @@ std::string_view HttpResultName(HttpResult result) {
 struct HttpRequest::State {
   std::string url;
   HttpGet callbacks;
+  // Set for a form POST: what is sent, and the bound of the whole transfer.
+  struct Post {
+    std::string body;
+    std::vector<std::string> headers;
+    double timeoutSeconds = 0;
+  };
+  std::optional<Post> post;
   bool done = false;
   std::atomic<bool> abort{false};
   std::atomic<uint64_t> received{0};
@@ -224,6 +232,14 @@ std::unique_ptr<Transfer> MakeTransfer(Core* core, Core::Pending pending) {
   curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
   // Versions decide what is fetched: an intermediary must not answer from its cache.
   t->headers = curl_slist_append(t->headers, "Cache-Control: no-cache");
+  if (const auto& post = t->state->post) {
+    // A form goes to the address asked for and nowhere else.
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(post->body.size()));
+    curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, post->body.c_str());
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1.0, std::ceil(post->timeoutSeconds * 1000))));
+    for (const std::string& header : post->headers) t->headers = curl_slist_append(t->headers, header.c_str());
+  }
   curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
   return t;
 }
@@ -396,6 +412,24 @@ std::unique_ptr<HttpRequest> HttpClient::Get(HttpGet get) {
   auto state = std::make_shared<State>();
   state->url = get.url;
   state->callbacks = std::move(get);
+  return Submit(std::move(state));
+}
+
+std::unique_ptr<HttpRequest> HttpClient::PostForm(HttpPost post) {
+  auto state = std::make_shared<State>();
+  state->url = post.url;
+  state->post = State::Post{std::move(post.body), std::move(post.headers), post.timeoutSeconds};
+  auto body = std::make_shared<std::string>();
+  state->callbacks.onFragment = [body](std::vector<uint8_t> fragment) {
+    body->append(fragment.begin(), fragment.end());
+  };
+  state->callbacks.onDone = [body, onDone = std::move(post.onDone)](const HttpResponse& response) {
+    if (onDone) onDone(response, std::move(*body));
+  };
+  return Submit(std::move(state));
+}
+
+std::unique_ptr<HttpRequest> HttpClient::Submit(std::shared_ptr<HttpRequest::State> state) {
   std::string reason;
   if (!IsAllowedUrl(state->url, &reason)) {
     engine::Log::Error("HTTP request refused: " + reason);

@@ -53,6 +53,18 @@ struct HttpGet {
   std::filesystem::path toFile = {};
 };
 
+// A buffered POST of a URL-encoded form (the game server's requests). The
+// reply arrives whole with `onDone`, on the main thread. `timeoutSeconds`
+// bounds the whole transfer; redirects are not followed, so the form never
+// travels on to another address.
+struct HttpPost {
+  std::string url;
+  std::string body;                  // URL-encoded already
+  std::vector<std::string> headers;  // "Name: value"
+  double timeoutSeconds = 3;
+  std::function<void(const HttpResponse& response, std::string body)> onDone;
+};
+
 // One transfer in flight. Its owner keeps it; destroying it aborts the
 // transfer, and from the moment of `Abort` no callback of it runs.
 class HttpRequest {
@@ -79,8 +91,8 @@ class HttpRequest {
 // The client is an engine extension: it lives as long as its engine, and
 // ending it aborts what is in flight and joins the worker before the engine's
 // task queue goes away. Requests differ only in what they send and how the
-// reply is collected, so a buffered form POST with its own total time-out
-// joins as another front over the same transfer machinery.
+// reply is collected: the form POST is a second front over the same
+// transfers, collecting the fragments into one body.
 class HttpClient {
  public:
   static constexpr size_t kFragmentBytes = 1024 * 1024;
@@ -95,11 +107,13 @@ class HttpClient {
   static HttpClient& Current();
 
   std::unique_ptr<HttpRequest> Get(HttpGet get);
+  std::unique_ptr<HttpRequest> PostForm(HttpPost post);
 
   // Transfers the worker is running or about to run (tests).
   size_t activeTransfers() const;
 
  private:
+  std::unique_ptr<HttpRequest> Submit(std::shared_ptr<HttpRequest::State> state);
   struct Worker;
   std::unique_ptr<Worker> worker_;
 };

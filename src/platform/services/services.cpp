@@ -20,6 +20,8 @@ struct ServiceSet {
   std::shared_ptr<ILocalNotificationService> localNotifications;
   std::shared_ptr<ISocialLoginService> socialLogin;
   std::shared_ptr<IPushService> push;
+  std::shared_ptr<IFormPostTransport> formPost;
+  std::shared_ptr<ICredentialStore> credentials;
   std::shared_ptr<IMobileAdsNetwork> mobileAds;
   std::shared_ptr<IMediationAdsNetwork> mediationAds;
   std::shared_ptr<IProductCatalogue> productCatalogue;
@@ -89,6 +91,17 @@ std::shared_ptr<IPushService> Push() {
              []() -> std::shared_ptr<IPushService> { return std::make_shared<StandInPushService>(); });
 }
 
+std::shared_ptr<IFormPostTransport> FormPost() {
+  return Get(&ServiceSet::formPost,
+             []() -> std::shared_ptr<IFormPostTransport> { return std::make_shared<HttpFormPostTransport>(); });
+}
+
+std::shared_ptr<ICredentialStore> Credentials() {
+  return Get(&ServiceSet::credentials, []() -> std::shared_ptr<ICredentialStore> {
+    return std::make_shared<FileCredentialStore>(engine::Paths::PersistentDataPath() / "credentials.json");
+  });
+}
+
 static StandInAdSettings AdSettings() { return {Settings().adLoadDelaySeconds, Settings().adSeconds}; }
 
 std::shared_ptr<IMobileAdsNetwork> MobileAds() {
@@ -123,6 +136,8 @@ void SetLocalNotifications(std::shared_ptr<ILocalNotificationService> service) {
 }
 void SetSocialLogin(std::shared_ptr<ISocialLoginService> service) { Current()->socialLogin = std::move(service); }
 void SetPush(std::shared_ptr<IPushService> service) { Current()->push = std::move(service); }
+void SetFormPost(std::shared_ptr<IFormPostTransport> service) { Current()->formPost = std::move(service); }
+void SetCredentials(std::shared_ptr<ICredentialStore> service) { Current()->credentials = std::move(service); }
 void SetMobileAds(std::shared_ptr<IMobileAdsNetwork> service) { Current()->mobileAds = std::move(service); }
 void SetMediationAds(std::shared_ptr<IMediationAdsNetwork> service) { Current()->mediationAds = std::move(service); }
 void SetProductCatalogue(std::shared_ptr<IProductCatalogue> service) {

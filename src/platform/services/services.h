@@ -9,7 +9,9 @@
 #include "platform/services/ads/mobile_ads_network.h"
 #include "platform/services/analytics/analytics_service.h"
 #include "platform/services/attribution/attribution_service.h"
+#include "platform/services/credentials/credential_store.h"
 #include "platform/services/events_log.h"
+#include "platform/services/form_post/form_post_transport.h"
 #include "platform/services/notifications/local_notification_service.h"
 #include "platform/services/push/push_service.h"
 #include "platform/services/reachability/reachability_service.h"
@@ -51,6 +53,10 @@ std::shared_ptr<IReachabilityService> Reachability();
 std::shared_ptr<ILocalNotificationService> LocalNotifications();
 std::shared_ptr<ISocialLoginService> SocialLogin();
 std::shared_ptr<IPushService> Push();
+// The game server's road (HTTP on this machine).
+std::shared_ptr<IFormPostTransport> FormPost();
+// "credentials.json" in the persistent data folder on this machine.
+std::shared_ptr<ICredentialStore> Credentials();
 std::shared_ptr<IMobileAdsNetwork> MobileAds();
 std::shared_ptr<IMediationAdsNetwork> MediationAds();
 std::shared_ptr<IProductCatalogue> ProductCatalogue();
@@ -62,6 +68,8 @@ void SetReachability(std::shared_ptr<IReachabilityService> service);
 void SetLocalNotifications(std::shared_ptr<ILocalNotificationService> service);
 void SetSocialLogin(std::shared_ptr<ISocialLoginService> service);
 void SetPush(std::shared_ptr<IPushService> service);
+void SetFormPost(std::shared_ptr<IFormPostTransport> service);
+void SetCredentials(std::shared_ptr<ICredentialStore> service);
 void SetMobileAds(std::shared_ptr<IMobileAdsNetwork> service);
 void SetMediationAds(std::shared_ptr<IMediationAdsNetwork> service);
 void SetProductCatalogue(std::shared_ptr<IProductCatalogue> service);
