@@ -1,5 +1,6 @@
 // The stand-in map's store buttons: the starter-pack and seasonal-offer
-// countdown buttons, and the stand-in openers of the store's popups.
+// countdown buttons, and the stand-in openers of the store's popups, tapped
+// through the hit test as a mouse reaches them beside the map's other buttons.
 #include <gtest/gtest.h>
 
 #include "foundation/data/data_manager.h"
@@ -37,7 +38,7 @@ class MapStoreButtonsTest : public popup_test::PopupTest {
 
 TEST_F(MapStoreButtonsTest, TheStarterPackButtonCountsDownARunningOfferAndTheStandInStartsTheNext) {
   EXPECT_FALSE(Shown(map->starterPackButton.get())) << "no offer has started";
-  ASSERT_TRUE(map->btnStarterPackStandIn->Click());
+  ASSERT_TRUE(testing_support::Tap(map->btnStarterPackStandIn->gameObject()));
   auto* popup = dynamic_cast<UIStarterPack*>(Entry(UIConstants::UIStarterPack));
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->type, STARTER_PACK::WELCOME);
@@ -49,7 +50,7 @@ TEST_F(MapStoreButtonsTest, TheStarterPackButtonCountsDownARunningOfferAndTheSta
   EXPECT_EQ(map->starterPackButton->txtTimer->text, "23h 59m");
   EXPECT_EQ(map->starterPackButton->type, STARTER_PACK::WELCOME);
 
-  ASSERT_TRUE(map->starterPackButton->btnStarterPack->Click());
+  ASSERT_TRUE(testing_support::Tap(map->starterPackButton->btnStarterPack->gameObject()));
   popup = dynamic_cast<UIStarterPack*>(Entry(UIConstants::UIStarterPack));
   ASSERT_NE(popup, nullptr);
   popup->Release();
@@ -60,7 +61,7 @@ TEST_F(MapStoreButtonsTest, TheStarterPackButtonCountsDownARunningOfferAndTheSta
   EXPECT_TRUE(shown == "08s" || shown == "09s") << shown << ": redrawn every second";
   RunFor(10);
   EXPECT_FALSE(Shown(map->starterPackButton.get())) << "the offer ran out";
-  ASSERT_TRUE(map->btnStarterPackStandIn->Click());
+  ASSERT_TRUE(testing_support::Tap(map->btnStarterPackStandIn->gameObject()));
   popup = dynamic_cast<UIStarterPack*>(Entry(UIConstants::UIStarterPack));
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->type, STARTER_PACK::SUPER) << "the next pack";
@@ -71,20 +72,22 @@ TEST_F(MapStoreButtonsTest, TheStarterPackButtonCountsDownARunningOfferAndTheSta
 
 TEST_F(MapStoreButtonsTest, TheStandInsOpenTheBuyPopupsAndTheSeasonalOffer) {
   EXPECT_FALSE(Shown(map->btnEasterDay.get())) << "no server time: the offer's own button waits";
-  ASSERT_TRUE(map->btnEasterDayStandIn->Click());
+  ASSERT_TRUE(testing_support::Tap(map->btnEasterDayStandIn->gameObject()));
   EXPECT_NE(Entry(UIConstants::UIEasterDay), nullptr);
   popups().CloseAllPopups();
+  RunFor(1);  // the popup has gone before the map takes taps again
 
-  ASSERT_TRUE(map->btnBuyHeartStandIn->Click());
+  ASSERT_TRUE(testing_support::Tap(map->btnBuyHeartStandIn->gameObject()));
   EXPECT_EQ(Entry(UIConstants::UIBuyHeart), nullptr) << "lives are full";
   EXPECT_EQ(engine::FindObjectsOfType<TipText>().size(), 1u);
   DataManager::Get()->currency.SetHearts(2);
-  ASSERT_TRUE(map->btnBuyHeartStandIn->Click());
+  ASSERT_TRUE(testing_support::Tap(map->btnBuyHeartStandIn->gameObject()));
   EXPECT_NE(Entry(UIConstants::UIBuyHeart), nullptr);
   popups().CloseAllPopups();
+  RunFor(1);  // the popup has gone before the map takes taps again
 
   ASSERT_EQ(map->btnBuyBoostStandIns.size(), 6u);
-  ASSERT_TRUE(map->btnBuyBoostStandIns[1]->Click());
+  ASSERT_TRUE(testing_support::Tap(map->btnBuyBoostStandIns[1]->gameObject()));
   auto* boost = dynamic_cast<BuyBoostController*>(Entry(UIConstants::UIBuyBoost));
   ASSERT_NE(boost, nullptr);
   EXPECT_EQ(boost->boostType, BoostType::Rocket);
