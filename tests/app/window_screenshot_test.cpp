@@ -20,7 +20,7 @@
 #include "foundation/json/json_utils.h"
 #include "foundation/tables/model_download.h"
 #include "level/game_play_manager.h"
-#include "map/map_controller.h"
+#include "map/ui_map.h"
 #include "platform/engine/random.h"
 #include "platform/resources/paths.h"
 #include "platform/sdl/offscreen_frame.h"
@@ -36,6 +36,7 @@
 #include "screens/downloads/download_define.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_constants.h"
+#include "screens/resources/resource_manager.h"
 #include "screens/tutorial/tutorial_manager.h"
 #include "screens/tutorial/ui_focus_helper.h"
 #include "support/engine_fixture.h"
@@ -153,11 +154,20 @@ class WindowScreenshotTest : public testing_support::EngineTest {
 
   std::string active() { return eng().activeSceneName(); }
 
+  static bool FromHotelAtlas(const engine::Sprite& sprite) {
+    const GamePlay::ResourceManager* resources = GamePlay::ResourceManager::Instance();
+    if (!resources) return false;
+    for (const auto& atlas : {resources->atlasGamePlay, resources->upgradeGamePlay})
+      if (atlas && atlas->GetSprite(sprite.name).get() == &sprite) return true;
+    return false;
+  }
+
   // Draws the current frame, keeps it as an artefact and checks every plain
   // colour widget and every sprite image against the image, and that no
   // sprite is a placeholder without art; returns the items drawn.
   // Every sprite drawn must have its picture, except where `floorArt` says
-  // the level's floor is in the picture: the floor's atlases are not drawn yet.
+  // the level's floor is in the picture, and the map's hotel items: the
+  // hotels' atlases are not drawn yet.
   std::vector<DrawItem> Shoot(const std::string& fileName, const std::vector<std::string>& mustShow,
                               bool floorArt = true) {
     std::vector<DrawItem> items = engine::DrawList::Build();
@@ -186,7 +196,7 @@ class WindowScreenshotTest : public testing_support::EngineTest {
     }
     for (size_t i = 0; i < items.size(); ++i) {
       const DrawItem& item = items[i];
-      if (item.sprite && floorArt) {
+      if (item.sprite && floorArt && !FromHotelAtlas(*item.sprite)) {
         EXPECT_TRUE(item.sprite->texture) << fileName << ": " << item.name << " has no art";
       }
       for (const engine::DrawPart& part : item.parts)
@@ -249,7 +259,7 @@ TEST_F(WindowScreenshotTest, TheStartScreenAndTheMapShowTheirWidgetsWhereTheirRe
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 6));
   RunFrames(2);
   // The map under the top bar, the bar's groups where their rects say.
-  std::vector<DrawItem> map = Shoot("map.png", {"EmptyMap", "BtnSetting"});
+  std::vector<DrawItem> map = Shoot("map.png", {"Ground", "BtnSetting"});
   const DrawItem& name = sdl_test::ItemNamed(map, "HotelName");
   EXPECT_FALSE(name.text.empty());
   EXPECT_TRUE(LabelDrawn(name));
@@ -268,7 +278,13 @@ TEST_F(WindowScreenshotTest, TheMapsAchievementsButtonOpensTheListWhereItsRectsS
   engine::EventSystem::Current().Tap(sdl_test::PointIn(sdl_test::ItemNamed(map, "BtnAchievement"), 0.3f, 0.5f));
   RunFor(0.6);
   ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIAchievement));
-  std::vector<DrawItem> list = Shoot("achievements.png", {"Backdrop", "BtnClose"});
+  std::vector<DrawItem> list = Shoot("achievements.png", {"BtnClose"});
+  // Below the list the map shows dimmed through the backdrop (the grid of
+  // Shoot falls on the list, the hotel's name and the map's items there).
+  const Vector2 below = sdl_test::PointIn(sdl_test::ItemNamed(list, "Backdrop"), 0.05f, 0.97f);
+  const std::optional<Color> dimmed = PlainColourAt(list, below, frame_.renderer().style().background);
+  ASSERT_TRUE(dimmed) << "only plain colours under the backdrop there";
+  EXPECT_TRUE(Near(frame_.PixelAtScreen(below), Expected(*dimmed)));
   EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const DrawItem& item) { return item.text == "3/3"; }))
       << "the videos row, ready to claim";
 }
@@ -293,14 +309,14 @@ TEST_F(WindowScreenshotTest, TheFocusOverlayDimsTheMapAroundAButtonAndOnlyItsHol
   app::BuildGame(eng());
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 6));
   RunFrames(2);
-  MapController* map = MapController::Instance();
+  UIMap* map = UIMap::Instance();
   ASSERT_NE(map, nullptr);
   int held = 0, actions = 0;
   engine::Vector3 corners[4];
   map->btnAchievement->rectTransform()->GetWorldCorners(corners);
   const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
   UIFocusHelper::Instance()->AddOneFocus(
-      UIFocusType::Rect1, middle, {250, 90}, true, UIFocusHandAnim::CLICK, [&] { ++held; },
+      UIFocusType::Rect1, middle, {100, 80}, true, UIFocusHandAnim::CLICK, [&] { ++held; },
       [&] {
         ++actions;
         UIFocusHelper::Instance()->HideForcus();
@@ -310,12 +326,12 @@ TEST_F(WindowScreenshotTest, TheFocusOverlayDimsTheMapAroundAButtonAndOnlyItsHol
       nullptr, nullptr, UIFocusHandDirection::TOP_RIGHT, 0);
   BubbleTutData bubble;
   bubble.keyContent = "in_tut_hint";
-  bubble.bubbleLocalPos = {0, -300, 0};
+  bubble.bubbleLocalPos = {0, 300, 0};
   bubble.isShowTap = true;
   TutorialManager::Instance()->ShowBubble(bubble);
   RunFor(0.5);
 
-  std::vector<DrawItem> items = Shoot("tutorial_focus.png", {"Cover", "EmptyMap", "Bubble", "GirlLeft"});
+  std::vector<DrawItem> items = Shoot("tutorial_focus.png", {"Cover", "Ground", "Bubble", "GirlLeft"});
   const DrawItem& cover = sdl_test::ItemNamed(items, "Cover");
   ASSERT_EQ(cover.holes.size(), 1u);
   const DrawItem& button = sdl_test::ItemNamed(items, "BtnAchievement");
@@ -394,9 +410,13 @@ TEST_F(WindowScreenshotTest, TheShopAndItsPurchaseConfirmationShowWhereTheirRect
   EXPECT_TRUE(std::any_of(shop.begin(), shop.end(), [](const DrawItem& item) { return item.text == "$2.99"; }));
 
   engine::EventSystem::Current().Tap(sdl_test::PointIn(sdl_test::ItemNamed(shop, "BtnBuy"), 0.5f, 0.5f));
-  std::vector<DrawItem> question = Shoot("purchase_confirmation.png", {"Panel"});
-  EXPECT_TRUE(std::any_of(question.begin(), question.end(),
-                          [](const DrawItem& item) { return item.text == "Buy Starter Bundle for $2.99?"; }));
+  // The real map's pictures lie under the whole panel, so its plain colour
+  // has no point to check; its question must be drawn.
+  std::vector<DrawItem> question = Shoot("purchase_confirmation.png", {});
+  auto asked = std::find_if(question.begin(), question.end(),
+                            [](const DrawItem& item) { return item.text == "Buy Starter Bundle for $2.99?"; });
+  ASSERT_NE(asked, question.end());
+  EXPECT_TRUE(LabelDrawn(*asked));
 }
 
 // The executable's window run on the dummy video driver: the game is built

@@ -13,4 +13,7 @@ class DailyBonusManager {
   // less one second the morning after the claim), with the delay as it
   // comes, also when it is zero or negative.
   static void CheckPushNotification();
+  // The day whose reward can be claimed now, -1 when none. The daily bonus
+  // popup is not built yet, so no reward is ever due.
+  static int GetDayRewards() { return -1; }
 };

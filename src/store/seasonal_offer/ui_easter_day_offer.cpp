@@ -2,7 +2,7 @@
 
 #include "foundation/tables/table_manager.h"
 #include "foundation/utils/game_utils_misc.h"
-#include "map/map_controller.h"
+#include "map/ui_map.h"
 #include "platform/templates/component_registry.h"
 #include "screens/localization/i18n_extension.h"
 #include "screens/ui_utils/ui_utils_msg_box.h"
@@ -65,5 +65,5 @@ void UIEasterDayOffer::OnClickBtnBuy() {
 }
 
 void UIEasterDayOffer::AfterClose() {
-  if (MapController* map = MapController::Instance()) map->UpdateEasterDayButton();
+  if (UIMap* map = UIMap::Instance()) map->UpdateEasterDayButton();
 }

@@ -1,7 +1,7 @@
 #include "store/starter_pack/ui_starter_pack.h"
 
 #include "foundation/utils/game_utils_misc.h"
-#include "map/map_controller.h"
+#include "map/ui_map.h"
 #include "platform/templates/component_registry.h"
 #include "screens/localization/i18n_extension.h"
 #include "screens/ui_utils/ui_utils_msg_box.h"
@@ -54,5 +54,5 @@ void UIStarterPack::OnClickBtnBuy() {
 }
 
 void UIStarterPack::AfterClose() {
-  if (MapController* map = MapController::Instance()) map->UpdateStarterPackButton();
+  if (UIMap* map = UIMap::Instance()) map->UpdateStarterPackButton();
 }

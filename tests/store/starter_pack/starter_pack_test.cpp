@@ -24,6 +24,7 @@ class StarterPackTest : public store_test::StoreTest {
   void SetUp() override {
     StoreTest::SetUp();
     driver().wallClock().SetLocal(now_);
+    DataManager::Get()->GetDataHotel(1)->SetLevel(5);  // hotel 1's packs are due once its level 6 is next
   }
   // Hotels 10 to 29 open their packs from the start; hotel 30 at level 4.
   static void UseConfig(std::function<void(TableStarterPackConfig&)> change = nullptr) {
