@@ -21,7 +21,6 @@
 #include "screens/rating/ui_support.h"
 #include "screens/ui_utils/ui_utils_reward_box.h"
 #include "store/starter_pack/starter_pack_manager.h"
-#include "store/starter_pack/ui_starter_pack.h"
 
 using GamePlay::GamePlayManager;
 
@@ -40,30 +39,6 @@ bool OpenWithRest(const std::string& path, const MapController::Action& next,
   if (PopupManager::Instance()->OpenPopup(path, onLoaded, {}, nullptr, next)) return true;
   Run(next);
   return false;
-}
-
-// The row of the starter-pack table of `type` for the hotel, with the table's sale.
-std::optional<StarterPackData> PackRow(STARTER_PACK type, int hotelId, int& sale) {
-  TableManager* tables = TableManager::Instance();
-  const TableStarterPackBase* table = nullptr;
-  switch (type) {
-    case STARTER_PACK::WELCOME:
-      table = tables->tableStarterPack.get();
-      break;
-    case STARTER_PACK::SUPER:
-      table = tables->tableStarterPackSuper.get();
-      break;
-    case STARTER_PACK::MEGA:
-      table = tables->tableStarterPackMega.get();
-      break;
-    case STARTER_PACK::NONE:
-      break;
-  }
-  if (!table || !table->configs) return std::nullopt;
-  sale = table->sale;
-  for (const StarterPackData& row : *table->configs)
-    if (row.hotelId == hotelId) return row;
-  return std::nullopt;
 }
 
 }  // namespace
@@ -118,19 +93,7 @@ void MapController::DailyBonus(const Action& next) {
   OpenWithRest(UIConstants::UIDailyBonus, next);
 }
 
-void MapController::StarterPack(const Action& next) {
-  const int hotel = CurrentHotel();
-  int timeLeft = 0;
-  bool autoPopup = false;
-  const STARTER_PACK type = StarterPackManager::GetAvailablePack(hotel, timeLeft, autoPopup);
-  int sale = 0;
-  std::optional<StarterPackData> row =
-      type == STARTER_PACK::NONE || !autoPopup ? std::nullopt : PackRow(type, hotel, sale);
-  if (!row) return Run(next);
-  OpenWithRest(UIConstants::UIStarterPack, next, [row = *row, type, sale](UIPopup* popup) {
-    if (auto* pack = dynamic_cast<UIStarterPack*>(popup)) pack->Init(row, type, sale);
-  });
-}
+void MapController::StarterPack(const Action& next) { StarterPackManager::RunAutoPopupStep(CurrentHotel(), next); }
 
 void MapController::CompletedHotel(const Action& next) {
   const int hotel = CurrentHotel();

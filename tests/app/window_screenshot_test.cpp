@@ -28,6 +28,9 @@
 #include "platform/sdl/offscreen_frame.h"
 #include "platform/sdl/sdl_fixture.h"
 #include "platform/sdl/sdl_runtime.h"
+#include "platform/services/services.h"
+#include "platform/services/store/desktop_product_catalogue.h"
+#include "platform/services/store/desktop_purchase_gateway.h"
 #include "platform/ui/draw_list.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
@@ -479,6 +482,33 @@ TEST_F(WindowScreenshotTest, TheFirstLevelPausesResumesAndLeavesItsLosePopupForT
   Shoot("lose.png", {"Backdrop", "Root"});
   tap("BtnClose");
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 4));
+}
+
+// The shop from the top bar's "+" with the mouse, and a bundle's purchase
+// asked in the stand-in confirmation, both where their rects say.
+TEST_F(WindowScreenshotTest, TheShopAndItsPurchaseConfirmationShowWhereTheirRectsSay) {
+  ReturningPlayer();
+  services::SetProductCatalogue(
+      std::make_shared<services::DesktopProductCatalogue>(services::StandInStoreSettings{"USD", 0.5}, nullptr));
+  services::SetPurchases(std::make_shared<services::DesktopPurchaseGateway>(nullptr));
+  app::BuildGame(eng());
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 6));
+  RunFor(1);  // the catalogue's prices have come
+  engine::EventSystem::Current().Tap(
+      sdl_test::PointIn(sdl_test::ItemNamed(engine::DrawList::Build(), "BtnAddGem"), 0.5f, 0.5f));
+  RunFor(1.5);
+  ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIShop));
+  std::vector<DrawItem> shop = Shoot("shop.png", {"Backdrop"});
+  EXPECT_TRUE(std::any_of(shop.begin(), shop.end(), [](const DrawItem& item) { return item.text == "$2.99"; }));
+
+  engine::EventSystem::Current().Tap(sdl_test::PointIn(sdl_test::ItemNamed(shop, "BtnBuy"), 0.5f, 0.5f));
+  // The real map's pictures lie under the whole panel, so its plain colour
+  // has no point to check; its question must be drawn.
+  std::vector<DrawItem> question = Shoot("purchase_confirmation.png", {});
+  auto asked = std::find_if(question.begin(), question.end(),
+                            [](const DrawItem& item) { return item.text == "Buy Starter Bundle for $2.99?"; });
+  ASSERT_NE(asked, question.end());
+  EXPECT_TRUE(LabelDrawn(*asked));
 }
 
 // The executable's window run on the dummy video driver: the game is built

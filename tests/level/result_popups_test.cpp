@@ -232,7 +232,7 @@ TEST_F(ResultPopupsTest, RetryStartsTheLevelAgainInPlaceOnlyWithALifeLeft) {
   UIGameLose* lose = Lose(GamePreviousState::NotEnoughKey);
   ASSERT_EQ(HeartManager::GetHeart(), 0) << "the loss spent the last life";
   ASSERT_TRUE(Tap(lose->btnPlay));
-  EXPECT_TRUE(log().Contains("LoadPopup : Prefabs/UI/Map/UIBuyHeart NULL")) << "the buy-lives popup is asked for";
+  EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIBuyHeart)) << "the buy-lives popup opens";
   EXPECT_TRUE(GamePlayManager::HasGameResult()) << "the level stays on its lose popup";
   EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIGameLose));
 

@@ -12,7 +12,7 @@
 #include "platform/templates/component_registry.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_constants.h"
-#include "store/shop/buy_boost_controller.h"
+#include "store/buy/buy_boost_controller.h"
 
 ENGINE_REGISTER_COMPONENT(BoosterButton);
 
