@@ -29,6 +29,8 @@ class IAPSmallController : public UIPopup {
 
   // The cards made by Init, in order.
   std::vector<engine::Ref<IAPSmallItem>> cards;
+  // The missing gems Init was given.
+  int gemNeed = 0;
 
  private:
   void OpenWholeShop();
