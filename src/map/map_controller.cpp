@@ -9,6 +9,7 @@
 #include "platform/templates/component_registry.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_constants.h"
+#include "screens/rating/ui_support.h"
 #include "screens/top_bar/top_bar_manager.h"
 #include "screens/ui_utils/ui_utils_msg_box.h"
 
@@ -29,6 +30,8 @@ void MapController::Start() {
   EmailManager::CheckHasNewMail();
   EmailManager::FetchNewEmailData();
   EventManager::Subscribe(this, &MapController::UpdateEmailRedDotEvent);
+  // Until the map's chain of automatic popups lands, its rating step runs alone.
+  UISupport::ShowRateStep(nullptr);
 }
 
 void MapController::OnDestroy() {

@@ -11,7 +11,7 @@
 // The controller of the "Map" scene. Minimal until the map lands: the
 // scene shows the top bar over an empty map named after the current hotel,
 // with the achievements button and its dot, and the mail button with its
-// new-mail dot.
+// new-mail dot; at its start the rating prompt comes when its counters say so.
 class MapController : public SingletonOnce<MapController> {
  public:
   engine::Ref<engine::Text> txtHotelName;  // stands in for the map background

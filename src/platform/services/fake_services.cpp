@@ -9,7 +9,7 @@ FakeServices InstallFakeServices() {
                  std::make_shared<FakeReachabilityService>(),   std::make_shared<LocalNotificationSchedule>(),
                  std::make_shared<StandInSocialLoginService>(), std::make_shared<StandInPushService>(),
                  std::make_shared<FakeFormPostTransport>(),     std::make_shared<MemoryCredentialStore>(),
-                 std::make_shared<FakeMobileAdsNetwork>(),      std::make_shared<FakeMediationAdsNetwork>()};
+                 std::make_shared<FakeMobileAdsNetwork>(),      std::make_shared<FakeMediationAdsNetwork>(),   std::make_shared<FakeUrlOpener>()};
   SetAnalytics(f.analytics);
   SetAttribution(f.attribution);
   SetReachability(f.reachability);
@@ -20,6 +20,7 @@ FakeServices InstallFakeServices() {
   SetCredentials(f.credentials);
   SetMobileAds(f.mobileAds);
   SetMediationAds(f.mediationAds);
+  SetUrlOpener(f.urlOpener);
   return f;
 }
 

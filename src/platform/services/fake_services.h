@@ -12,6 +12,7 @@
 #include "platform/services/push/push_service.h"
 #include "platform/services/reachability/reachability_service.h"
 #include "platform/services/social/social_login_service.h"
+#include "platform/services/url_opener/url_opener.h"
 
 namespace services {
 
@@ -27,6 +28,7 @@ struct FakeServices {
   std::shared_ptr<MemoryCredentialStore> credentials;
   std::shared_ptr<FakeMobileAdsNetwork> mobileAds;
   std::shared_ptr<FakeMediationAdsNetwork> mediationAds;
+  std::shared_ptr<FakeUrlOpener> urlOpener;
 };
 
 // Makes fresh fakes the services of the current run and returns them.

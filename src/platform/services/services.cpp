@@ -22,6 +22,7 @@ struct ServiceSet {
   std::shared_ptr<ICredentialStore> credentials;
   std::shared_ptr<IMobileAdsNetwork> mobileAds;
   std::shared_ptr<IMediationAdsNetwork> mediationAds;
+  std::shared_ptr<IUrlOpener> urlOpener;
 };
 
 engine::RunStatic<ServiceSet>& Current() {
@@ -112,6 +113,11 @@ std::shared_ptr<IMediationAdsNetwork> MediationAds() {
   });
 }
 
+std::shared_ptr<IUrlOpener> UrlOpener() {
+  return Get(&ServiceSet::urlOpener,
+             []() -> std::shared_ptr<IUrlOpener> { return std::make_shared<DesktopUrlOpener>(); });
+}
+
 void SetAnalytics(std::shared_ptr<IAnalyticsService> service) { Current()->analytics = std::move(service); }
 void SetAttribution(std::shared_ptr<IAttributionService> service) { Current()->attribution = std::move(service); }
 void SetReachability(std::shared_ptr<IReachabilityService> service) { Current()->reachability = std::move(service); }
@@ -124,5 +130,6 @@ void SetFormPost(std::shared_ptr<IFormPostTransport> service) { Current()->formP
 void SetCredentials(std::shared_ptr<ICredentialStore> service) { Current()->credentials = std::move(service); }
 void SetMobileAds(std::shared_ptr<IMobileAdsNetwork> service) { Current()->mobileAds = std::move(service); }
 void SetMediationAds(std::shared_ptr<IMediationAdsNetwork> service) { Current()->mediationAds = std::move(service); }
+void SetUrlOpener(std::shared_ptr<IUrlOpener> service) { Current()->urlOpener = std::move(service); }
 
 }  // namespace services

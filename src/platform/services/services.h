@@ -14,6 +14,7 @@
 #include "platform/services/push/push_service.h"
 #include "platform/services/reachability/reachability_service.h"
 #include "platform/services/social/social_login_service.h"
+#include "platform/services/url_opener/url_opener.h"
 
 // The outside services of the current engine run. Each one starts as this
 // machine's stand-in, made on first use; a host or a test replaces any of
@@ -51,6 +52,8 @@ std::shared_ptr<IFormPostTransport> FormPost();
 std::shared_ptr<ICredentialStore> Credentials();
 std::shared_ptr<IMobileAdsNetwork> MobileAds();
 std::shared_ptr<IMediationAdsNetwork> MediationAds();
+// Store pages and mail links (xdg-open on this machine).
+std::shared_ptr<IUrlOpener> UrlOpener();
 
 void SetAnalytics(std::shared_ptr<IAnalyticsService> service);
 void SetAttribution(std::shared_ptr<IAttributionService> service);
@@ -62,5 +65,6 @@ void SetFormPost(std::shared_ptr<IFormPostTransport> service);
 void SetCredentials(std::shared_ptr<ICredentialStore> service);
 void SetMobileAds(std::shared_ptr<IMobileAdsNetwork> service);
 void SetMediationAds(std::shared_ptr<IMediationAdsNetwork> service);
+void SetUrlOpener(std::shared_ptr<IUrlOpener> service);
 
 }  // namespace services

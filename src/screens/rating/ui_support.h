@@ -1,9 +1,34 @@
 #pragma once
 
-// The rating prompt's counters. Minimal until the rating screens are built:
-// only the play counter that a won level raises exists.
+#include <functional>
+
+// The rating prompt's counters, in the player's common data item (they
+// travel with the cloud copy), and the rating step of the map's chain of
+// automatic popups.
 class UISupport {
  public:
-  // After a won level: the common int "play_rate" + 1 while no rating was given ("rate" is not 1).
+  static constexpr const char* KeyRate = "rate";                 // 1 once the rate button was pressed
+  static constexpr const char* KeyShowRate = "show_rate";        // showings by the count rule
+  static constexpr const char* KeyCountPlayRate = "play_rate";   // wins since the last such showing
+  static constexpr const char* KeyClaimRate = "claim_rate";      // 1 once the rating reward was claimed
+
+  // The rating reward is unclaimed and the rating feature unlocked.
+  static bool CanAutoShowRateReward();
+  // Not rated, and the wins reach the threshold of this showing (the
+  // global table's list, whose last number repeats). False for an empty
+  // list or a damaged show count.
+  static bool CanShowRate();
+  static void CountShowRate();
+  // After a won level: one more win while the feature is unlocked and the
+  // player has not rated.
   static void CountPlayRate();
+  static void ResetCountPlayRate();
+  static void SetKeyRate();
+  static void SetKeyClaimRate();
+
+  // The rating step of the map's chain: the rating reward and then the rate
+  // popup while the reward is unclaimed (nothing counted), else the rate
+  // popup when the count rule says so, else nothing; `next` runs once the
+  // last of them has closed (at once when none opens).
+  static void ShowRateStep(std::function<void()> next);
 };

@@ -193,7 +193,8 @@ TEST_F(TopBarTest, ItsButtonsOpenTheShopAndTheSettings) {
   ASSERT_NE(ShopController::Instance(), nullptr);
   EXPECT_FALSE(ShopController::Instance()->hideShowMoreBtn);
   ASSERT_TRUE(bar().btnSetting->Click());
-  EXPECT_EQ(log().Errors(), std::vector<std::string>{"LoadPopup : Prefabs/UI/Map/UISetting NULL"});
+  EXPECT_TRUE(popups().IsActivePopup(UIConstants::UISetting));
+  EXPECT_TRUE(log().Errors().empty());
 }
 
 TEST_F(TopBarTest, OnlyTheFirstInitCreatesTheBar) {
