@@ -43,7 +43,7 @@ const std::string kSamples = "Prefabs/Samples/";
 
 // Templates whose component code has not landed yet: they cannot load until
 // it does (then this list loses them).
-const std::vector<std::string> kAwaitingCode = {"Prefabs/UI/Map/UIEmail"};
+const std::vector<std::string> kAwaitingCode = {};
 
 // Error lines the game writes by design while it makes content: every coin
 // icon's name is traced at error level.
