@@ -75,8 +75,8 @@ TEST_F(SettingsPlayTest, ADeveloperDeviceWinsTheFirstLevelFromThePanel) {
   fakes().formPost->SetResponder([](const services::FakeFormPostTransport::Posted& post)
                                      -> std::optional<services::FakeFormPostTransport::Scripted> {
     if (post.url.size() < 4 || post.url.substr(post.url.size() - 4) != "/utc") return std::nullopt;
-    return services::FakeFormPostTransport::Scripted{
-        services::FakeFormPostTransport::Ok(online_test::Ok({{"t", 1}})), 0};
+    return services::FakeFormPostTransport::Scripted{services::FakeFormPostTransport::Ok(online_test::Ok({{"t", 1}})),
+                                                     0};
   });
   app::BuildGame(eng());
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 5));

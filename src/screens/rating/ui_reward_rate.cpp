@@ -23,13 +23,13 @@ void UIRewardRate::OnEnable() {
 void UIRewardRate::OnClickBtnClaim() {
   if (isClaim) return;
   isClaim = true;
-  if (engine::Text* t = txtNumGem.get())
-    EffectUtil::CreatRewardFlySimple(rewardData, t->transform(), t->transform());
+  if (engine::Text* t = txtNumGem.get()) EffectUtil::CreatRewardFlySimple(rewardData, t->transform(), t->transform());
   AnalyticsParams params{{"change_type", "RATE"}, {"location", "Map"}};
   GameUtils::SaveGameRewardItem(rewardData, true, &params);
   // Owned by the popup: it dies with it and never closes a later one.
   engine::Tweens::DelayedCall(
-      this, 1.5, [self = engine::Ref<UIRewardRate>(this)] {
+      this, 1.5,
+      [self = engine::Ref<UIRewardRate>(this)] {
         if (UIRewardRate* popup = self.get()) popup->OnHideAnimation();
       },
       true);

@@ -7,10 +7,10 @@
 // automatic popups.
 class UISupport {
  public:
-  static constexpr const char* KeyRate = "rate";                 // 1 once the rate button was pressed
-  static constexpr const char* KeyShowRate = "show_rate";        // showings by the count rule
-  static constexpr const char* KeyCountPlayRate = "play_rate";   // wins since the last such showing
-  static constexpr const char* KeyClaimRate = "claim_rate";      // 1 once the rating reward was claimed
+  static constexpr const char* KeyRate = "rate";                // 1 once the rate button was pressed
+  static constexpr const char* KeyShowRate = "show_rate";       // showings by the count rule
+  static constexpr const char* KeyCountPlayRate = "play_rate";  // wins since the last such showing
+  static constexpr const char* KeyClaimRate = "claim_rate";     // 1 once the rating reward was claimed
 
   // The rating reward is unclaimed and the rating feature unlocked.
   static bool CanAutoShowRateReward();

@@ -1,3 +1,5 @@
+#include "platform/services/url_opener/url_opener.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,7 +9,6 @@
 #include <thread>
 
 #include "platform/core/log.h"
-#include "platform/services/url_opener/url_opener.h"
 #include "support/temp_dir.h"
 
 namespace url_opener_test {

@@ -1,6 +1,8 @@
 // The developer panel: shown only for the server's developer flag, and its
 // gem and coin fields.
 
+#include "screens/developer/cheat_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +12,6 @@
 #include "level/game_play_manager.h"
 #include "online/api/api_constants.h"
 #include "platform/templates/templates.h"
-#include "screens/developer/cheat_manager.h"
 #include "support/tap.h"
 
 namespace cheat_manager_test {

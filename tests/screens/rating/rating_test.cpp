@@ -85,9 +85,12 @@ TEST_F(RatingTest, CanShowRateReadsTheThresholdTableSafely) {
     bool expected;
   };
   const std::vector<Case> cases = {
-      {"first threshold met", {5, 5, 10}, 0, 5, true},   {"first threshold not met", {5, 5, 10}, 0, 4, false},
-      {"beyond the list: last", {5, 5, 10}, 7, 9, false}, {"beyond the list: last met", {5, 5, 10}, 7, 10, true},
-      {"empty list", {}, 0, 100, false},                  {"negative show count", {5, 5, 10}, -1, 100, false},
+      {"first threshold met", {5, 5, 10}, 0, 5, true},
+      {"first threshold not met", {5, 5, 10}, 0, 4, false},
+      {"beyond the list: last", {5, 5, 10}, 7, 9, false},
+      {"beyond the list: last met", {5, 5, 10}, 7, 10, true},
+      {"empty list", {}, 0, 100, false},
+      {"negative show count", {5, 5, 10}, -1, 100, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

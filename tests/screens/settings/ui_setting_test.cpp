@@ -1,6 +1,8 @@
 // The settings popup: the audio switches, the account buttons and the
 // server events, and the support mail.
 
+#include "screens/settings/ui_setting.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,7 +18,6 @@
 #include "screens/audio/audio_constant.h"
 #include "screens/popups/ui_constants.h"
 #include "screens/settings/support_mail.h"
-#include "screens/settings/ui_setting.h"
 
 namespace ui_setting_test {
 
