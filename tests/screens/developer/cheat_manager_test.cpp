@@ -85,8 +85,15 @@ TEST_F(CheatTest, ApplyAddsTheTypedGemsAndCoinsToTheCurrentHotel) {
   EXPECT_EQ(CurrencyManager::GetCoin(2), 500);
   EXPECT_TRUE(Shown(cheat->cheatRoot.get()));
 
-  for (const auto& [text, value] : std::vector<std::pair<std::string, int>>{
-           {"12", 12}, {" 7 ", 7}, {"-3", -3}, {"+4", 4}, {"", 0}, {"1e3", 0}, {"99999999999", 0}, {"5x", 0}}) {
+  for (const auto& [text, value] : std::vector<std::pair<std::string, int>>{{"12", 12},
+                                                                            {" 7 ", 7},
+                                                                            {"-3", -3},
+                                                                            {"+4", 4},
+                                                                            {"+-4", 0},
+                                                                            {"", 0},
+                                                                            {"1e3", 0},
+                                                                            {"99999999999", 0},
+                                                                            {"5x", 0}}) {
     SCOPED_TRACE(text);
     EXPECT_EQ(CheatManager::ParseAmount(text), value);
   }
