@@ -1,60 +1,97 @@
 #include "map/map_controller.h"
 
 #include "foundation/events/event_manager.h"
-#include "foundation/utils/game_utils_hotels.h"
-#include "foundation/utils/game_utils_misc.h"
+#include "foundation/game/game_manager.h"
+#include "foundation/hotels/hotel_data_manager.h"
+#include "level/game_play_data_manager.h"
 #include "level/game_play_manager.h"
-#include "map/achievements/achievement_manager.h"
-#include "online/email/email_manager.h"
+#include "map/ui_map.h"
+#include "map/world/world_map_controller.h"
+#include "platform/core/log.h"
 #include "platform/templates/component_registry.h"
+#include "platform/templates/templates.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/rect_transform.h"
 #include "screens/popups/popup_manager.h"
-#include "screens/popups/ui_constants.h"
-#include "screens/rating/ui_support.h"
+#include "screens/resources/resource_manager.h"
 #include "screens/top_bar/top_bar_manager.h"
-#include "screens/ui_utils/ui_utils_msg_box.h"
 
 ENGINE_REGISTER_COMPONENT(MapController);
 
+void MapController::Awake() {
+  SingletonOnce<MapController>::Awake();
+  HotelDataManager::SetUnlockHotel1();
+}
+
 void MapController::Start() {
-  if (engine::Text* label = txtHotelName.get())
-    label->text = GameUtils::GetHotelName(*GamePlay::GamePlayManager::currentHotel);
-  if (engine::Button* b = btnAchievement.get())
-    b->onClick.AddListener(engine::Action<>(this, &MapController::OnClickBtnAchievement));
-  if (engine::Button* b = btnEmail.get())
-    b->onClick.AddListener(engine::Action<>(this, &MapController::OnClickBtnEmail));
+  InitCurrentHotel();
+  LoadUIMap();
   TopBarManager::Instance()->Init();
   TopBarManager::Instance()->ShowTopBar();
-  AchievementManager::SortListAchievement();
-  CheckShowIconNoti();  // also when the scene is not yet the active one
-  UpdateEmailRedDot();
-  EmailManager::CheckHasNewMail();
-  EmailManager::FetchNewEmailData();
-  EventManager::Subscribe(this, &MapController::UpdateEmailRedDotEvent);
-  // Until the map's chain of automatic popups lands, its rating step runs alone.
-  UISupport::ShowRateStep(nullptr);
+  StartCoroutine(Init());
 }
 
-void MapController::OnDestroy() {
-  EventManager::Unsubscribe(this, &MapController::UpdateEmailRedDotEvent);
-  SingletonOnce::OnDestroy();
+void MapController::InitCurrentHotel() {
+  using GamePlay::GamePlayManager;
+  GameManager* game = GameManager::Instance();
+  if (game->needOpenNewestMap) {
+    const MapData newest = HotelDataManager::GetNewestMapDataCanPlay();
+    GamePlayManager::currentHotel = newest.hotel_id;
+    GamePlayManager::currentRegion = newest.region_id;
+    game->ResetOpenNewestMap();
+  }
+  if (WorldMapController* world = worldMapController.get()) world->InitMap(GamePlayManager::currentHotel.get());
+  GamePlay::ResourceManager::Instance()->LoadHotelResource();
+  GamePlay::GamePlayDataManager::Instance()->ParseLevelData();
 }
 
-void MapController::OnClickBtnAchievement() { PopupManager::Instance()->OpenPopup(UIConstants::UIAchievement); }
-
-void MapController::CheckShowIconNoti() {
-  if (engine::Object* dot = notiAchievement.get()) dot->SetActive(AchievementManager::HasCompleteItem());
-}
-
-void MapController::OnClickBtnEmail() {
-  if (!GameUtils::HasInternet()) {
-    UIUtils::NoInternetConnection();
+void MapController::LoadUIMap() {
+  engine::Object* screen = engine::Templates::Instantiate(kUIMapPath, uiMapCanvas.get());
+  UIMap* map = screen ? screen->GetComponent<UIMap>() : nullptr;
+  if (!map) {
+    if (screen) engine::Destroy(screen);
+    engine::Log::Error("uiMapPrefab is NULL");
     return;
   }
-  PopupManager::Instance()->OpenPopup(UIConstants::UIEmail);
+  engine::Transform* t = screen->transform();
+  t->set_localPosition({0, 0, 0});
+  t->set_localScale({1, 1, 1});
+  t->set_localAngle(0);
+  uiMap = map;
+  screen->SetActive(true);
+  if (auto* rect = dynamic_cast<engine::RectTransform*>(t)) {
+    rect->set_anchorMin({0, 0});
+    rect->set_anchorMax({1, 1});
+    rect->set_pivot({0.5f, 0.5f});
+    rect->set_anchoredPosition({0, 0});
+    rect->set_sizeDelta({0, 0});
+  }
 }
 
-void MapController::UpdateEmailRedDot() {
-  if (engine::Object* dot = emailRedDot.get()) dot->SetActive(EmailManager::HasNewEmail());
+engine::Routine MapController::Init() {
+  co_await engine::WaitForSeconds{0.2};
+  CanAutoPopupList();
 }
 
-void MapController::UpdateEmailRedDotEvent(const EmailUpdateEvent&) { UpdateEmailRedDot(); }
+void MapController::OnChooseHotel(int hotelId, int regionId) {
+  using GamePlay::GamePlayManager;
+  if (hotelId == GamePlayManager::currentHotel.get()) return;
+  GamePlayManager::currentHotel = hotelId;
+  GamePlayManager::currentRegion = regionId;
+  EventManager::Fire(::OnMapChangeEvent{hotelId, regionId});
+  if (GamePlayManager* level = GamePlayManager::Instance()) level->CleanEveryThing();
+  GamePlay::ResourceManager::Instance()->LoadHotelResource();
+  if (WorldMapController* world = worldMapController.get()) world->InitMap(hotelId);
+  GamePlay::GamePlayDataManager::Instance()->ParseLevelData();
+  engine::Tweens::DelayedCall(
+      this, 1.0,
+      [self = engine::Ref<MapController>(this)] {
+        if (MapController* map = self.get()) map->OnMapChangeEvent();
+      },
+      true);
+}
+
+void MapController::OnMapChangeEvent() {
+  if (!PopupManager::Instance()->IsNoActivePopup()) return;
+  CanAutoPopupRewardNewHotel(CanAutoPopupStarterPack(CanAutoPopTutorial(nullptr)))();
+}

@@ -7,6 +7,7 @@
 
 #include "app/game_app.h"
 #include "foundation/data/data_manager.h"
+#include "map/ui_map.h"
 #include "online/email/email_controller.h"
 #include "online/email/email_detail_controller.h"
 #include "online/email/email_item.h"
@@ -88,7 +89,8 @@ TEST_F(OnlinePlayTest, ASecondDataFolderIsOfferedTheChoiceAndTakesTheServerCopy)
   gift.title = "Welcome back";
   gift.gift = R"([{"type":1,"number":5}])";
   const int64_t mailId = local.server().store().AddMail(gift);
-  ASSERT_TRUE(eng().FindObject("Map/BtnMail")->GetComponent<engine::Button>()->Click());
+  ASSERT_NE(UIMap::Instance(), nullptr);
+  ASSERT_TRUE(UIMap::Instance()->btnEmail->Click());
   ASSERT_TRUE(Pump([&] { return eng().FindObjectOfType<EmailItem>() != nullptr; })) << "the mail listed";
   EmailController* mailbox = eng().FindObjectOfType<EmailController>();
   ASSERT_NE(mailbox, nullptr);

@@ -13,7 +13,7 @@
 #include "level/game_play_manager.h"
 #include "platform/resources/paths.h"
 #include "screens/audio/audio_constant.h"
-#include "screens/developer/cheat_manager.h"
+#include "screens/cheat/cheat_manager.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_constants.h"
 #include "screens/top_bar/top_bar_controller.h"

@@ -28,6 +28,8 @@
 #include "level/ui/ui_lose_heart.h"
 #include "level/ui/ui_topbar_gameplay.h"
 #include "map/map_controller.h"
+#include "map/ui_map.h"
+#include "map/world/world_map_controller.h"
 #include "online/api/api_constants.h"
 #include "platform/core/log.h"
 #include "platform/engine/random.h"
@@ -314,13 +316,15 @@ TEST_F(StartUpTest, LaterRunWithAnUnchangedDescriptorLoadsTheMapCountingToOneHun
   EXPECT_NEAR(mapActive - TimeOf("LoadScene Map"), 1.5 + 3.0 / 60, 2.5 / 60);
   EXPECT_FALSE(GamePlay::GamePlayManager::Instance()->IsInGame());
 
-  // The map shows the top bar over the current hotel's (still empty) map.
+  // The map shows the top bar and the map screen over the current hotel's background.
   RunFor(0.1);
   TopBarController* bar = TopBarManager::Instance()->topBarController.get();
   ASSERT_NE(bar, nullptr);
   EXPECT_TRUE(bar->gameObject()->activeInHierarchy());
   ASSERT_NE(MapController::Instance(), nullptr);
-  EXPECT_EQ(MapController::Instance()->txtHotelName->text, GameUtils::GetHotelName(1));
+  EXPECT_EQ(MapController::Instance()->worldMapController->currentMapId, 1);
+  ASSERT_NE(UIMap::Instance(), nullptr);
+  EXPECT_EQ(UIMap::Instance()->txtLevel->text, "2") << "the level after the one won";
 }
 
 TEST_F(StartUpTest, AReturningPlayerFromAProfileFindsTheirBalancesOnTheMap) {

@@ -16,11 +16,13 @@
 
 #include "app/game_app.h"
 #include "app/window_run.h"
+#include "foundation/currency/currency_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/json/json_utils.h"
 #include "foundation/tables/model_download.h"
 #include "level/game_play_manager.h"
-#include "map/map_controller.h"
+#include "map/daily_bonus/daily_bonus_manager.h"
+#include "map/ui_map.h"
 #include "platform/engine/random.h"
 #include "platform/resources/paths.h"
 #include "platform/sdl/offscreen_frame.h"
@@ -33,6 +35,7 @@
 #include "screens/downloads/download_define.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_constants.h"
+#include "screens/resources/resource_manager.h"
 #include "screens/tutorial/tutorial_manager.h"
 #include "screens/tutorial/ui_focus_helper.h"
 #include "support/engine_fixture.h"
@@ -134,10 +137,12 @@ class WindowScreenshotTest : public testing_support::EngineTest {
     engine::LookRandom::InitState(12);
   }
 
-  // A player who has played before, with the content list up to date: the
-  // start screen shows its loading bar, then the map.
+  // A player who has played before, with the content list up to date and
+  // today's daily bonus claimed: the start screen shows its loading bar,
+  // then the map.
   void ReturningPlayer() {
     DataManager::Get()->GetDataHotel(1)->SetLevel(3);
+    DailyBonusManager::SaveDailyBonusState();
     DataManager::Get()->download.SetInt(DownloadDefine::RemoteKey, 5);
     ModelDownload descriptor;
     descriptor.file_key = DownloadDefine::RemoteKey;
@@ -150,11 +155,20 @@ class WindowScreenshotTest : public testing_support::EngineTest {
 
   std::string active() { return eng().activeSceneName(); }
 
+  static bool FromHotelAtlas(const engine::Sprite& sprite) {
+    const GamePlay::ResourceManager* resources = GamePlay::ResourceManager::Instance();
+    if (!resources) return false;
+    for (const auto& atlas : {resources->atlasGamePlay, resources->upgradeGamePlay})
+      if (atlas && atlas->GetSprite(sprite.name).get() == &sprite) return true;
+    return false;
+  }
+
   // Draws the current frame, keeps it as an artefact and checks every plain
   // colour widget and every sprite image against the image, and that no
   // sprite is a placeholder without art; returns the items drawn.
   // Every sprite drawn must have its picture, except where `floorArt` says
-  // the level's floor is in the picture: the floor's atlases are not drawn yet.
+  // the level's floor is in the picture, and the map's hotel items: the
+  // hotels' atlases are not drawn yet.
   std::vector<DrawItem> Shoot(const std::string& fileName, const std::vector<std::string>& mustShow,
                               bool floorArt = true) {
     std::vector<DrawItem> items = engine::DrawList::Build();
@@ -183,7 +197,7 @@ class WindowScreenshotTest : public testing_support::EngineTest {
     }
     for (size_t i = 0; i < items.size(); ++i) {
       const DrawItem& item = items[i];
-      if (item.sprite && floorArt) {
+      if (item.sprite && floorArt && !FromHotelAtlas(*item.sprite)) {
         EXPECT_TRUE(item.sprite->texture) << fileName << ": " << item.name << " has no art";
       }
       for (const engine::DrawPart& part : item.parts)
@@ -246,7 +260,7 @@ TEST_F(WindowScreenshotTest, TheStartScreenAndTheMapShowTheirWidgetsWhereTheirRe
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 6));
   RunFrames(2);
   // The map under the top bar, the bar's groups where their rects say.
-  std::vector<DrawItem> map = Shoot("map.png", {"EmptyMap", "BtnSetting"});
+  std::vector<DrawItem> map = Shoot("map.png", {"Ground", "BtnSetting"});
   const DrawItem& name = sdl_test::ItemNamed(map, "HotelName");
   EXPECT_FALSE(name.text.empty());
   EXPECT_TRUE(LabelDrawn(name));
@@ -265,9 +279,47 @@ TEST_F(WindowScreenshotTest, TheMapsAchievementsButtonOpensTheListWhereItsRectsS
   engine::EventSystem::Current().Tap(sdl_test::PointIn(sdl_test::ItemNamed(map, "BtnAchievement"), 0.3f, 0.5f));
   RunFor(0.6);
   ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIAchievement));
-  std::vector<DrawItem> list = Shoot("achievements.png", {"Backdrop", "BtnClose"});
+  std::vector<DrawItem> list = Shoot("achievements.png", {"BtnClose"});
+  // Below the list the map shows dimmed through the backdrop (the grid of
+  // Shoot falls on the list, the hotel's name and the map's items there).
+  const Vector2 below = sdl_test::PointIn(sdl_test::ItemNamed(list, "Backdrop"), 0.05f, 0.97f);
+  const std::optional<Color> dimmed = PlainColourAt(list, below, frame_.renderer().style().background);
+  ASSERT_TRUE(dimmed) << "only plain colours under the backdrop there";
+  EXPECT_TRUE(Near(frame_.PixelAtScreen(below), Expected(*dimmed)));
   EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const DrawItem& item) { return item.text == "3/3"; }))
       << "the videos row, ready to claim";
+}
+
+// The first map visit of a day with the mouse: the daily bonus shows the
+// week with today's cell; a tap on it offers the doubled reward, "No,
+// thanks" opens the reward box, and its claim leaves the map.
+TEST_F(WindowScreenshotTest, TheDailyBonusOpensOnTheFirstMapVisitOfTheDayAndIsClaimedWithTheMouse) {
+  ReturningPlayer();
+  DataManager::Get()->common.SetInt("dailybonus_idx", 1);
+  DataManager::Get()->common.SetString("dailybonus_time", "03/06/2024 23:59:59");  // claimed yesterday
+  const int gems = CurrencyManager::GetGem();
+  app::BuildGame(eng());
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 6));
+  RunFor(1.5);  // the popup opens and its days pop in
+  ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIDailyBonus));
+  std::vector<DrawItem> week = Shoot("daily_bonus.png", {"Backdrop"});
+  auto today = std::find_if(week.begin(), week.end(), [](const DrawItem& item) { return item.text == "Today"; });
+  ASSERT_NE(today, week.end());
+  EXPECT_TRUE(std::any_of(week.begin(), week.end(), [](const DrawItem& item) { return item.text == "Day 7"; }));
+
+  engine::EventSystem::Current().Tap(sdl_test::PointIn(*today, 0.5f, 0.5f));
+  RunFor(0.6);
+  ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIDoubleReward));
+  std::vector<DrawItem> offer = engine::DrawList::Build();
+  engine::EventSystem::Current().Tap(sdl_test::PointIn(sdl_test::ItemNamed(offer, "BtnNoThanks"), 0.5f, 0.5f));
+  RunFor(3);
+  EXPECT_EQ(CurrencyManager::GetGem(), gems + 5);
+  std::vector<DrawItem> box = engine::DrawList::Build();
+  engine::EventSystem::Current().Tap(sdl_test::PointIn(sdl_test::ItemNamed(box, "BtnClaim"), 0.5f, 0.5f));
+  RunFor(1.5);
+  EXPECT_TRUE(PopupManager::Instance()->IsNoActivePopup());
+  EXPECT_EQ(DailyBonusManager::GetDayRewards(), -1);
+  EXPECT_EQ(DataManager::Get()->common.GetInt("dailybonus_idx"), 2);
 }
 
 TEST_F(WindowScreenshotTest, TheFirstLevelShowsItsTopBarOverTheFloorOnceTheGoalBannerHasGone) {
@@ -290,14 +342,14 @@ TEST_F(WindowScreenshotTest, TheFocusOverlayDimsTheMapAroundAButtonAndOnlyItsHol
   app::BuildGame(eng());
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 6));
   RunFrames(2);
-  MapController* map = MapController::Instance();
+  UIMap* map = UIMap::Instance();
   ASSERT_NE(map, nullptr);
   int held = 0, actions = 0;
   engine::Vector3 corners[4];
   map->btnAchievement->rectTransform()->GetWorldCorners(corners);
   const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
   UIFocusHelper::Instance()->AddOneFocus(
-      UIFocusType::Rect1, middle, {250, 90}, true, UIFocusHandAnim::CLICK, [&] { ++held; },
+      UIFocusType::Rect1, middle, {100, 80}, true, UIFocusHandAnim::CLICK, [&] { ++held; },
       [&] {
         ++actions;
         UIFocusHelper::Instance()->HideForcus();
@@ -307,12 +359,12 @@ TEST_F(WindowScreenshotTest, TheFocusOverlayDimsTheMapAroundAButtonAndOnlyItsHol
       nullptr, nullptr, UIFocusHandDirection::TOP_RIGHT, 0);
   BubbleTutData bubble;
   bubble.keyContent = "in_tut_hint";
-  bubble.bubbleLocalPos = {0, -300, 0};
+  bubble.bubbleLocalPos = {0, 300, 0};
   bubble.isShowTap = true;
   TutorialManager::Instance()->ShowBubble(bubble);
   RunFor(0.5);
 
-  std::vector<DrawItem> items = Shoot("tutorial_focus.png", {"Cover", "EmptyMap", "Bubble", "GirlLeft"});
+  std::vector<DrawItem> items = Shoot("tutorial_focus.png", {"Cover", "Ground", "Bubble", "GirlLeft"});
   const DrawItem& cover = sdl_test::ItemNamed(items, "Cover");
   ASSERT_EQ(cover.holes.size(), 1u);
   const DrawItem& button = sdl_test::ItemNamed(items, "BtnAchievement");

@@ -7,7 +7,7 @@
 #include "level/ui/ui_game_lose.h"
 #include "level/ui/ui_game_win.h"
 #include "level_screens_fixture.h"
-#include "screens/developer/cheat_manager.h"
+#include "screens/cheat/cheat_manager.h"
 #include "screens/popups/ui_constants.h"
 #include "screens/rating/ui_support.h"
 

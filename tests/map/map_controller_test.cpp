@@ -1,12 +1,12 @@
-// The stand-in map screen's achievements button and dot, in the "Map" scene.
-
-#include "map/map_controller.h"
+// The map screen's achievements button and dot, in the "Map" scene.
 
 #include <gtest/gtest.h>
 
 #include "achievements/achievement_test_support.h"
 #include "map/achievements/achievement_controller.h"
 #include "map/achievements/achievement_item.h"
+#include "map/daily_bonus/daily_bonus_manager.h"
+#include "map/ui_map.h"
 #include "screens/popups/popup_test_support.h"
 #include "screens/popups/ui_constants.h"
 #include "screens/rewards/ui_double_reward.h"
@@ -18,19 +18,20 @@ using namespace achievement_test;
 
 class MapAchievementsTest : public popup_test::PopupTest {
  protected:
-  MapController* LoadMap() {
+  UIMap* LoadMap() {
+    DailyBonusManager::SaveDailyBonusState();  // today's bonus claimed: no popup over the map
     GameScenes::Register(eng());
     EXPECT_TRUE(eng().LoadSceneImmediate("Map"));
     Step();
-    return MapController::Instance();
+    return UIMap::Instance();
   }
-  static bool Dot(MapController* map) { return map->notiAchievement->activeSelf(); }
+  static bool Dot(UIMap* map) { return map->notiAchievement->activeSelf(); }
 };
 
 TEST_F(MapAchievementsTest, TheDotFollowsClaimableStepsAndTheButtonOpensTheList) {
   UseRows({Fixed(4, {1, 3}), Fixed(7, {1})});
   SetProgress(7, 1, 0);
-  MapController* map = LoadMap();
+  UIMap* map = LoadMap();
   ASSERT_NE(map, nullptr);
   EXPECT_TRUE(Dot(map)) << "a step complete when the map starts";
   EXPECT_EQ(Order(), (std::vector<int>{7, 4}));

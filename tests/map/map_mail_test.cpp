@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "map/map_controller.h"
+#include "map/ui_map.h"
 #include "online/online_test_support.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_constants.h"
@@ -14,16 +14,16 @@ using online_test::Ok;
 
 class MapMailTest : public online_test::OnlineTest {
  protected:
-  MapController* EnterMap() {
+  UIMap* EnterMap() {
     GameScenes::Register(eng());
     EXPECT_TRUE(eng().LoadSceneImmediate("Map"));
     Step();
-    return MapController::Instance();
+    return UIMap::Instance();
   }
 };
 
 TEST_F(MapMailTest, TheMapAsksForMailShowsTheDotAndOpensTheMailbox) {
-  MapController* map = EnterMap();
+  UIMap* map = EnterMap();
   ASSERT_NE(map, nullptr);
   EXPECT_EQ(Protocols(), (std::vector<std::string>{"email_user_check_has_mail", "email_user_get"}));
   EXPECT_FALSE(map->emailRedDot->activeSelf());

@@ -16,36 +16,15 @@
 #include "platform/archives/asset_archive.h"
 #include "platform/resources/paths.h"
 #include "screens/downloads/bundle_game_play_manager.h"
+#include "support/content_server_process.h"
 #include "support/engine_fixture.h"
 #include "support/files.h"
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
-#include "tools/tool_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The built server on a free port, ended with the test.
-class ServerProcess {
- public:
-  ServerProcess() : process_({HOTEL_CONTENT_SERVER_TOOL, "--port", "0"}) {
-    // "serving <root> on http://127.0.0.1:<port>"
-    port_ = testing_support::LoopbackPortIn(process_.NextLine());
-  }
-  int port() const { return port_; }
-
- private:
-  testing_support::ToolProcess process_;
-  int port_ = 0;
-};
-
-std::string OnPort(const std::string& url, int port) {
-  const std::string from = ":8765/";
-  const size_t at = url.find(from);
-  return at == std::string::npos ? url
-                                 : url.substr(0, at) + ":" + std::to_string(port) + "/" + url.substr(at + from.size());
-}
 
 class ContentServerTest : public testing_support::EngineTest {
  protected:
@@ -54,11 +33,11 @@ class ContentServerTest : public testing_support::EngineTest {
 };
 
 TEST_F(ContentServerTest, HotelsTwoAndThreeInstallFromTheLocalContentServer) {
-  ServerProcess server;
+  testing_support::ContentServerProcess server(HOTEL_CONTENT_SERVER_TOOL);
   ASSERT_GT(server.port(), 0) << "the server did not start";
   std::shared_ptr<TableBundleGamePlay> table;
   ASSERT_NO_THROW(table = TableBundleGamePlay::LoadLocalConfig());
-  for (ModelDownload& row : table->configs) row.path_download = OnPort(row.path_download.value_or(""), server.port());
+  for (ModelDownload& row : table->configs) row.path_download = server.OnPort(row.path_download.value_or(""));
   TableManager::Instance()->tableBundleGamePlay = table;
 
   for (int hotel : {2, 3}) {
@@ -88,6 +67,11 @@ TEST_F(ContentServerTest, HotelsTwoAndThreeInstallFromTheLocalContentServer) {
       ASSERT_NE(atlas, nullptr) << name;
       EXPECT_NE(atlas->GetSprite(kind == "atlas" ? "reception" : "room-1"), nullptr) << name;
     }
+    // ... and its map background, where the archive table names it.
+    const std::string background = "map_bg_" + std::to_string(hotel);
+    auto map = engine::AssetArchive::LoadFromFile((folder / (background + ".bundle")).string());
+    ASSERT_NE(map, nullptr) << background;
+    EXPECT_NE(map->LoadTemplate(background), nullptr) << background;
   }
 
   int icons = 0;

@@ -8,8 +8,8 @@
 
 #include "platform/json/json.h"
 #include "support/temp_dir.h"
+#include "support/tool_process.h"
 #include "tools/run_tool.h"
-#include "tools/tool_process.h"
 
 namespace {
 

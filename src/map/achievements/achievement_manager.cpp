@@ -9,7 +9,7 @@
 #include "foundation/utils/game_utils_rewards.h"
 #include "foundation/utils/log_manager.h"
 #include "level/game_play_manager.h"
-#include "map/map_controller.h"
+#include "map/ui_map.h"
 #include "map/upgrade/upgrade_utils.h"
 #include "platform/engine/run_static.h"
 
@@ -190,7 +190,7 @@ void AchievementManager::SortListAchievement() {
                    [](const AchievementData& a, const AchievementData& b) { return a.percentDone > b.percentDone; });
   rows = std::move(sorted);
   if (GameUtils::InSceneMap())
-    if (MapController* map = MapController::Instance()) map->CheckShowIconNoti();
+    if (UIMap* map = UIMap::Instance()) map->CheckShowIconNoti();
 }
 
 bool AchievementManager::HasCompleteItem() {

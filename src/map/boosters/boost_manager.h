@@ -9,4 +9,7 @@ class BoostManager {
   // hotel's next level to play is at least the row's unlock level; a type
   // without a row stays locked.
   static bool IsUnLock(BoostType type);
+  // Flips the chosen flag of the booster in GamePlayManager::boostData
+  // (every kind but SuperStaff and SuperMachines flips DoubleIncome).
+  static void OnUseOrUnUse(BoostType type);
 };

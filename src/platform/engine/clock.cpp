@@ -47,6 +47,10 @@ DateTime ManualWallClock::UtcNow() const {
   return base_.AddSeconds(elapsed).WithKind(DateTimeKind::Utc);
 }
 
+TimeSpan ManualWallClock::UtcOffset(DateTime utc) const {
+  return changeAt_ && utc >= *changeAt_ ? changedOffset_ : offset_;
+}
+
 void ManualWallClock::SetUtc(DateTime utc) {
   base_ = utc.WithKind(DateTimeKind::Utc);
   anchor_ = follows_ ? follows_->Now() : 0;

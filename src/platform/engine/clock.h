@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include "platform/core/date_time.h"
 
@@ -58,12 +59,22 @@ class ManualWallClock final : public IWallClock {
  public:
   explicit ManualWallClock(std::shared_ptr<const IClock> follows = nullptr);
   DateTime UtcNow() const override;
-  TimeSpan UtcOffset(DateTime) const override { return offset_; }
+  TimeSpan UtcOffset(DateTime utc) const override;
 
   void SetUtc(DateTime utc);
   // Sets the clock so that local time reads `local` now.
-  void SetLocal(DateTime local) { SetUtc(local.Add(TimeSpan(-offset_.ticks()))); }
-  void SetOffset(TimeSpan offset) { offset_ = offset; }
+  void SetLocal(DateTime local) { SetUtc(ToUtc(local)); }
+  // The zone's offset at every moment (also ends a scheduled change).
+  void SetOffset(TimeSpan offset) {
+    offset_ = offset;
+    changeAt_.reset();
+  }
+  // A daylight-saving change: from the UTC moment `at` on, the offset is
+  // `offset`; before it, the offset set so far.
+  void ChangeOffsetAt(DateTime at, TimeSpan offset) {
+    changeAt_ = at;
+    changedOffset_ = offset;
+  }
   void Jump(TimeSpan by) { base_ = base_.Add(by); }
 
  private:
@@ -71,6 +82,8 @@ class ManualWallClock final : public IWallClock {
   DateTime base_;
   double anchor_ = 0;
   TimeSpan offset_;
+  std::optional<DateTime> changeAt_;
+  TimeSpan changedOffset_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/type_name.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/camera_controller_2d.h"
 #include "platform/i18n/label_localizer.h"
 #include "platform/services/reachability/internet_reachability_verifier.h"
 #include "platform/ui/button.h"
@@ -28,6 +29,9 @@ ComponentRegistry& ComponentRegistry::Instance() {
 
 ComponentRegistry::ComponentRegistry() {
   Register<Camera>("Camera");
+  Register<CameraController2D>("CameraController2D");
+  Register<NumericBoundaries>("NumericBoundaries");
+  Register<CameraPanArea>("CameraPanArea");
   Register<Canvas>("Canvas");
   Register<CanvasScaler>("CanvasScaler");
   Register<CanvasGroup>("CanvasGroup");

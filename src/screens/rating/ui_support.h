@@ -1,10 +1,8 @@
 #pragma once
 
-#include <functional>
-
 // The rating prompt's counters, in the player's common data item (they
-// travel with the cloud copy), and the rating step of the map's chain of
-// automatic popups.
+// travel with the cloud copy). The map's chain of automatic popups asks
+// them whether to open the rating reward or the rate popup.
 class UISupport {
  public:
   static constexpr const char* KeyRate = "rate";                // 1 once the rate button was pressed
@@ -25,10 +23,4 @@ class UISupport {
   static void ResetCountPlayRate();
   static void SetKeyRate();
   static void SetKeyClaimRate();
-
-  // The rating step of the map's chain: the rating reward and then the rate
-  // popup while the reward is unclaimed (nothing counted), else the rate
-  // popup when the count rule says so, else nothing; `next` runs once the
-  // last of them has closed (at once when none opens).
-  static void ShowRateStep(std::function<void()> next);
 };

@@ -29,18 +29,19 @@ void OpenSmallIAP(int gemNeed) {
   });
 }
 
-void OpenUpgrade(int hotelId, std::function<void()> onHide) {
+bool OpenUpgrade(int hotelId, std::function<void()> onHide) {
   int current = GamePlay::GamePlayManager::currentHotel.get();
   std::shared_ptr<UpgradeConfig> config = UpgradeManager::GetUpgradeDatas(current);
   if (!config) {
     engine::Log::Error("OpenUpgrade : no upgrade configuration for hotel " + std::to_string(current));
-    return;
+    return false;
   }
   UpgradeArgs args;
   args.data = config;
   args.mapId = current;
   args.exchangeRate = config->exchangeRate;
-  PopupManager::Instance()->OpenPopup(UIConstants::UIUpgrade, nullptr, args, nullptr, std::move(onHide));
+  return PopupManager::Instance()->OpenPopup(UIConstants::UIUpgrade, nullptr, args, nullptr, std::move(onHide)) !=
+         nullptr;
 }
 
 }  // namespace UIUtils

@@ -10,7 +10,8 @@ namespace UIUtils {
 void OpenShop(std::function<void()> onHideCallBack, bool hideShowMoreBtn);
 void OpenSmallIAP(int gemNeed);
 // The upgrade popup of the current hotel (`hotelId` is not used); a hotel
-// without upgrade configuration opens nothing and logs one line.
-void OpenUpgrade(int hotelId, std::function<void()> onHide);
+// without upgrade configuration opens nothing and logs one line. False when
+// nothing opened (`onHide` is then not kept).
+bool OpenUpgrade(int hotelId, std::function<void()> onHide);
 
 }  // namespace UIUtils

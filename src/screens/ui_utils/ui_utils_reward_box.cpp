@@ -9,17 +9,18 @@
 
 namespace UIUtils {
 
-void CreatRewardBox(const UIRewardBoxData& boxData, const AnalyticsParams& analytic) {
+bool CreatRewardBox(const UIRewardBoxData& boxData, const AnalyticsParams& analytic) {
   auto asset = engine::Templates::Load(kRewardBoxPath);
   engine::Object* box = asset ? engine::Templates::Instantiate(*asset, PopupManager::Instance()->UiCanvas()) : nullptr;
   if (!box) {
     engine::Log::Error(std::string("rewardbox is null at path ") + kRewardBoxPath);
-    return;
+    return false;
   }
   box->transform()->set_localScale({1, 1, 1});
   box->transform()->set_localPosition({0, 0, 0});
   if (auto* reward = box->GetComponent<UIGameReward>()) reward->SetUIData(boxData, analytic);
   box->SetActive(true);
+  return true;
 }
 
 }  // namespace UIUtils

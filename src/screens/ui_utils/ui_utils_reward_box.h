@@ -8,7 +8,8 @@ namespace UIUtils {
 inline constexpr const char* kRewardBoxPath = "Prefabs/GiftBox/UIGiftBox";
 
 // Opens the reward box on the popup canvas (not a popup: the popup table
-// does not hold it). A missing template logs one line and grants nothing.
-void CreatRewardBox(const UIRewardBoxData& boxData, const AnalyticsParams& analytic);
+// does not hold it). A missing template logs one line, grants nothing and
+// answers false.
+bool CreatRewardBox(const UIRewardBoxData& boxData, const AnalyticsParams& analytic);
 
 }  // namespace UIUtils

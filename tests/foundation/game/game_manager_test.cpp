@@ -50,7 +50,10 @@ class GameManagerTest : public testing_support::EngineTest {
     eng().RegisterScene("GamePlay",
                         [this] { level_ = eng().CreateObject("level")->AddComponent<GamePlay::GamePlayManager>(); });
     eng().LoadSceneImmediate("Map");
-    DataManager::Get();
+    // Today's daily bonus claimed, so its reminder falls tomorrow morning (a
+    // reminder already due is not scheduled).
+    DataManager::Get()->common.SetString("dailybonus_time",
+                                         DateTimeUtils::ToStoredText(DateTimeUtils::GetTomorrowTimeStamp()));
     manager_ = GameManager::Instance();
     Step();
   }

@@ -8,12 +8,10 @@
 #include "foundation/currency/currency_manager.h"
 #include "map/achievements/achievement_controller.h"
 #include "map/achievements/achievement_item.h"
-#include "online/analytics/firebase_controller.h"
-#include "screens/popups/popup_test_support.h"
 #include "screens/popups/ui_constants.h"
 #include "screens/rewards/ui_double_reward.h"
+#include "screens/rewards/video_offer_test_support.h"
 #include "screens/top_bar/top_bar_manager.h"
-#include "store/ads/all_ads_manager.h"
 
 namespace {
 
@@ -21,19 +19,8 @@ using namespace achievement_test;
 
 GameRewardItem Gems(int n) { return GameRewardItem(RewardType::Gem, n, 0, 0); }
 
-class AchievementPopupTest : public popup_test::PopupTest {
+class AchievementPopupTest : public popup_test::VideoOfferTest {
  protected:
-  void SetUp() override {
-    PopupTest::SetUp();
-    DataManager::Get()->GetDataHotel(1)->SetLevel(3);
-    FirebaseController::Instance();
-    Step();
-    fakes().analytics->CompleteDependencyCheck(services::DependencyStatus::Available);
-    // The ad layer on the mediation network, with a video ready whenever asked.
-    ExternalModules::AllAdsManager::Instance()->DoStart();
-    fakes().mediationAds->rewardedAvailable = true;
-  }
-
   AchievementController* OpenList() {
     auto* popup = dynamic_cast<AchievementController*>(Open(UIConstants::UIAchievement));
     Step();
@@ -61,18 +48,7 @@ class AchievementPopupTest : public popup_test::PopupTest {
     return offer.empty() ? nullptr : offer.back();
   }
   // "change_type" of every claim sent to analytics.
-  std::vector<std::string> ClaimKinds() {
-    std::vector<std::string> kinds;
-    for (const auto& e : fakes().analytics->events()) {
-      if (!e.parameters) continue;
-      for (const auto& p : *e.parameters)
-        if (p.name == "change_type") kinds.push_back(std::get<std::string>(p.value));
-    }
-    return kinds;
-  }
-
-  // The video on screen closes, earning the reward or not.
-  void CloseVideo(bool rewarded) { fakes().mediationAds->PlayRewarded(rewarded); }
+  std::vector<std::string> ClaimKinds() { return Texts("change_type"); }
 };
 
 TEST_F(AchievementPopupTest, EachRowShowsItsOpenStepOrItsCompletion) {

@@ -1,4 +1,4 @@
-#include "screens/developer/cheat_manager.h"
+#include "screens/cheat/cheat_manager.h"
 
 #include <charconv>
 #include <memory>
@@ -90,8 +90,9 @@ void CheatManager::OnClickBtnApply() {
   CurrencyManager::AddCoin(GamePlay::GamePlayManager::currentHotel.get(), coins, true);
 }
 
-bool CheatManager::IsEnableCheat() const {
-  const engine::Button* b = btnCheat.get();
+bool CheatManager::IsEnableCheat() {
+  const CheatManager* cheat = instance.get();
+  const engine::Button* b = cheat ? cheat->btnCheat.get() : nullptr;
   return b && b->gameObject()->activeInHierarchy();
 }
 

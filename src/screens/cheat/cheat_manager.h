@@ -46,8 +46,9 @@ class CheatManager : public SingletonPersistent<CheatManager> {
   void OnClickBtnLose();
   // Adds the typed gems, then the typed coins to the current hotel; the panel stays open.
   void OnClickBtnApply();
-  // The toggle button is shown (the map reads it once when it starts).
-  bool IsEnableCheat() const;
+  // The toggle button of the run's panel is shown (the map reads it once
+  // when it starts); false while no panel exists.
+  static bool IsEnableCheat();
 
   // A 32-bit integer, or 0 for any text that is not one.
   static int ParseAmount(std::string_view text);

@@ -1,7 +1,7 @@
 // The developer panel: shown only for the server's developer flag, and its
 // gem and coin fields.
 
-#include "screens/developer/cheat_manager.h"
+#include "screens/cheat/cheat_manager.h"
 
 #include <gtest/gtest.h>
 

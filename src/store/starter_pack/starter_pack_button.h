@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/engine/entity.h"
+#include "platform/json/record.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "store/starter_pack/starter_pack_manager.h"
+
+// The map's starter-pack button; the map screen sets its pack and its
+// countdown. Its tap opens nothing until the packs land.
+class StarterPackButton : public engine::Component {
+ public:
+  STARTER_PACK type = STARTER_PACK::NONE;
+  engine::Ref<engine::Button> btnStarterPack;
+  engine::Ref<engine::Text> txtTimer;
+
+  JSON_FIELDS_BEGIN(StarterPackButton)
+  JSON_FIELD(btnStarterPack)
+  JSON_FIELD(txtTimer)
+  JSON_FIELDS_END
+};
