@@ -10,6 +10,7 @@
 #include "foundation/tables/table_manager.h"
 #include "level/game_play_data_manager.h"
 #include "level/game_play_manager.h"
+#include "map/daily_bonus/daily_bonus_manager.h"
 #include "map/map_controller.h"
 #include "map/navi/ui_completed_hotel.h"
 #include "map/ui_map.h"
@@ -57,6 +58,7 @@ class MapTest : public popup_test::PopupTest {
     DownloadData::Instance()->checkCalls = 1;
     TableManager::Instance()->Init();
     GamePlay::GamePlayDataManager::GetGeneralData();
+    DailyBonusManager::SaveDailyBonusState();  // today's bonus claimed: it has tests of its own
     engine::Object* holder = engine::NewObject("GamePlayManager");
     engine::DontDestroyOnLoad(holder);
     holder->AddComponent<GamePlay::GamePlayManager>();
