@@ -11,6 +11,7 @@
 #include "foundation/currency/currency_manager.h"
 #include "foundation/data/data_manager.h"
 #include "level/game_play_manager.h"
+#include "map/daily_bonus/daily_bonus_manager.h"
 #include "platform/resources/paths.h"
 #include "screens/audio/audio_constant.h"
 #include "screens/cheat/cheat_manager.h"
@@ -42,6 +43,7 @@ class SettingsPlayTest : public testing_support::EngineTest {
 
 TEST_F(SettingsPlayTest, OnTheMapTheRatingRewardThenTheRatePromptThenSettingsFromTheTopBar) {
   testing_support::Scenario::ReturningPlayer().AtHotel(1, 6).Gems(10).Apply(fakes());
+  DailyBonusManager::SaveDailyBonusState();  // today's bonus claimed: the map opens the rating prompt first
   app::BuildGame(eng());
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map" && Open(UIConstants::UIRewardRate); }, 8));
   RunFor(1);
