@@ -13,15 +13,12 @@ ENGINE_REGISTER_COMPONENT_AS("UIGamePause", GamePlay::UIGamePause);
 namespace GamePlay {
 
 void UIGamePause::InitEvents() {
-  auto bind = [this](const engine::Ref<engine::Button>& button, void (UIGamePause::*method)()) {
-    if (engine::Button* b = button.get()) b->onClick.AddListener(engine::Action<>(this, method));
-  };
-  bind(btnContinue, &UIGamePause::OnClickBtnContinue);
-  bind(btnQuit, &UIGamePause::OnClickBtnQuit);
-  bind(btnSound, &UIGamePause::OnClickBtnSound);
-  bind(btnSoundOff, &UIGamePause::OnClickBtnSoundOff);
-  bind(btnMusic, &UIGamePause::OnClickBtnMusic);
-  bind(btnMusicOff, &UIGamePause::OnClickBtnMusicOff);
+  engine::AddClick(btnContinue, this, &UIGamePause::OnClickBtnContinue);
+  engine::AddClick(btnQuit, this, &UIGamePause::OnClickBtnQuit);
+  engine::AddClick(btnSound, this, &UIGamePause::OnClickBtnSound);
+  engine::AddClick(btnSoundOff, this, &UIGamePause::OnClickBtnSoundOff);
+  engine::AddClick(btnMusic, this, &UIGamePause::OnClickBtnMusic);
+  engine::AddClick(btnMusicOff, this, &UIGamePause::OnClickBtnMusicOff);
 }
 
 void UIGamePause::InitUI() {

@@ -25,13 +25,10 @@ void SetShown(engine::Object* object, bool shown) {
 
 void CheatManager::Start() {
   CheckShowCheatBtn();
-  auto bind = [this](const engine::Ref<engine::Button>& button, void (CheatManager::*method)()) {
-    if (engine::Button* b = button.get()) b->onClick.AddListener(engine::Action<>(this, method));
-  };
-  bind(btnCheat, &CheatManager::OnClickBtnCheat);
-  bind(btnWin, &CheatManager::OnClickBtnWin);
-  bind(btnLose, &CheatManager::OnClickBtnLose);
-  bind(btnApply, &CheatManager::OnClickBtnApply);
+  engine::AddClick(btnCheat, this, &CheatManager::OnClickBtnCheat);
+  engine::AddClick(btnWin, this, &CheatManager::OnClickBtnWin);
+  engine::AddClick(btnLose, this, &CheatManager::OnClickBtnLose);
+  engine::AddClick(btnApply, this, &CheatManager::OnClickBtnApply);
 }
 
 void CheatManager::CheckShowCheatBtn() {

@@ -45,17 +45,14 @@ void UISetting::OnDestroy() {
 
 void UISetting::InitEvents() {
   UIPopup::InitEvents();
-  auto bind = [this](const engine::Ref<engine::Button>& button, void (UISetting::*method)()) {
-    if (engine::Button* b = button.get()) b->onClick.AddListener(engine::Action<>(this, method));
-  };
-  bind(btnContact, &UISetting::OnClickBtnContact);
-  bind(btnConnect, &UISetting::OnClickBtnConnect);
-  bind(btnRestore, &UISetting::OnClickBtnRestore);
-  bind(btnLogOut, &UISetting::OnClickBtnLogOut);
-  bind(btnSound, &UISetting::OnClickBtnSound);
-  bind(btnSoundOff, &UISetting::OnClickBtnSoundOff);
-  bind(btnMusic, &UISetting::OnClickBtnMusic);
-  bind(btnMusicOff, &UISetting::OnClickBtnMusicOff);
+  engine::AddClick(btnContact, this, &UISetting::OnClickBtnContact);
+  engine::AddClick(btnConnect, this, &UISetting::OnClickBtnConnect);
+  engine::AddClick(btnRestore, this, &UISetting::OnClickBtnRestore);
+  engine::AddClick(btnLogOut, this, &UISetting::OnClickBtnLogOut);
+  engine::AddClick(btnSound, this, &UISetting::OnClickBtnSound);
+  engine::AddClick(btnSoundOff, this, &UISetting::OnClickBtnSoundOff);
+  engine::AddClick(btnMusic, this, &UISetting::OnClickBtnMusic);
+  engine::AddClick(btnMusicOff, this, &UISetting::OnClickBtnMusicOff);
 }
 
 void UISetting::UpdateUi() {
