@@ -3,6 +3,8 @@
 # configuration gives none. The values here are local placeholders.
 set(HOTEL_STORE_PAGE_URL "https://store.invalid/apps/details?id=local.hotel.game" CACHE STRING
     "Store page opened by the rate button when the global table gives none")
+set(HOTEL_SUPPORT_MAIL "support@hotel.invalid" CACHE STRING
+    "Address of the support and feedback mails")
 set(HOTEL_ADS_INTERSTITIAL_UNIT "ca-app-pub-0000000000000000/0000000001" CACHE STRING
     "Built-in interstitial ad-unit identifier of the mobile-ads network")
 set(HOTEL_ADS_REWARDED_VIDEO_UNIT "ca-app-pub-0000000000000000/0000000002" CACHE STRING
@@ -18,7 +20,7 @@ endif()
 if(NOT HOTEL_ADS_TEST_DEVICE_ID MATCHES "^[0-9A-F]+$")
   message(FATAL_ERROR "HOTEL_ADS_TEST_DEVICE_ID must be upper-case hexadecimal, not '${HOTEL_ADS_TEST_DEVICE_ID}'")
 endif()
-foreach(var HOTEL_STORE_PAGE_URL HOTEL_ADS_INTERSTITIAL_UNIT HOTEL_ADS_REWARDED_VIDEO_UNIT)
+foreach(var HOTEL_STORE_PAGE_URL HOTEL_SUPPORT_MAIL HOTEL_ADS_INTERSTITIAL_UNIT HOTEL_ADS_REWARDED_VIDEO_UNIT)
   if("${${var}}" MATCHES "[\"\\\\]")
     message(FATAL_ERROR "${var} must not hold quotes or backslashes")
   endif()

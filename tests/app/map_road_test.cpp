@@ -37,6 +37,7 @@
 #include "screens/downloads/bundle_game_play_manager.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_constants.h"
+#include "screens/rating/ui_support.h"
 #include "screens/rewards/ui_game_reward.h"
 #include "support/content_server_process.h"
 #include "support/engine_fixture.h"
@@ -56,6 +57,8 @@ class MapRoadTest : public testing_support::EngineTest {
     // A returning player one level before the end of hotel 1, online.
     testing_support::Scenario::ReturningPlayer().AtHotel(1, 29).Online().Apply(fakes());
     DailyBonusManager::SaveDailyBonusState();  // today's bonus claimed: the road has no daily bonus
+    UISupport::SetKeyClaimRate();              // nor the rating prompt
+    UISupport::SetKeyRate();
   }
   ~MapRoadTest() override { engine::Paths::SetPersistentDataPath(previousData_); }
 

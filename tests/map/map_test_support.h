@@ -21,6 +21,7 @@
 #include "screens/downloads/download_data.h"
 #include "screens/popups/popup_test_support.h"
 #include "screens/popups/ui_coming_soon.h"
+#include "screens/rating/ui_support.h"
 #include "screens/rewards/ui_game_reward.h"
 #include "screens/scenes/game_scenes.h"
 
@@ -59,6 +60,8 @@ class MapTest : public popup_test::PopupTest {
     TableManager::Instance()->Init();
     GamePlay::GamePlayDataManager::GetGeneralData();
     DailyBonusManager::SaveDailyBonusState();  // today's bonus claimed: it has tests of its own
+    UISupport::SetKeyClaimRate();              // the rating prompt done with: it has tests of its own
+    UISupport::SetKeyRate();
     engine::Object* holder = engine::NewObject("GamePlayManager");
     engine::DontDestroyOnLoad(holder);
     holder->AddComponent<GamePlay::GamePlayManager>();

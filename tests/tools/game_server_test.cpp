@@ -68,4 +68,23 @@ TEST(GameServerToolTest, AMailPutInWhileItRunsIsListedAndEveryRequestIsLogged) {
       << "loopback only";
 }
 
+TEST(GameServerToolTest, AddTesterMarksADeveloperDeviceWhileItRuns) {
+  testing_support::TempDir dir;
+  const std::string db = (dir.path() / "server.db").string();
+  GameServerProcess server(db);
+  ASSERT_GT(server.port(), 0) << "the server did not start";
+  httplib::Client client("127.0.0.1", server.port());
+  auto flag = [&](const std::string& device) {
+    auto reply =
+        client.Post("/apix/utc", "device_id=" + device + "&os=Android&version=1", "application/x-www-form-urlencoded");
+    EXPECT_TRUE(reply);
+    return reply ? json::Parse(reply->body)["data"]["t"].get<int>() : -1;
+  };
+  EXPECT_EQ(flag("dev-1"), 0);
+  EXPECT_EQ(testing_support::RunTool(HOTEL_GAME_SERVER_TOOL, {"add-tester", "dev-1", "--db", db}), 0);
+  EXPECT_EQ(flag("dev-1"), 1);
+  EXPECT_EQ(flag("dev-2"), 0);
+  EXPECT_EQ(testing_support::RunTool(HOTEL_GAME_SERVER_TOOL, {"add-tester", "--db", db}), 2) << "needs a device id";
+}
+
 }  // namespace

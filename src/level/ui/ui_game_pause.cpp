@@ -4,8 +4,6 @@
 #include "foundation/events/event_manager.h"
 #include "level/game_play_manager.h"
 #include "platform/templates/component_registry.h"
-#include "screens/audio/audio_constant.h"
-#include "screens/audio/audio_manager.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_constants.h"
 #include "store/ads/all_ads_manager.h"
@@ -14,29 +12,13 @@ ENGINE_REGISTER_COMPONENT_AS("UIGamePause", GamePlay::UIGamePause);
 
 namespace GamePlay {
 
-namespace {
-
-void Show(const engine::Ref<engine::Button>& button, bool shown) {
-  if (engine::Button* b = button.get()) b->gameObject()->SetActive(shown);
-}
-
-const char* RunningMusic() {
-  GamePlayManager* level = GamePlayManager::Instance();
-  return level && level->IsInGame() ? AudioConstant::Bg_Gameplay : AudioConstant::Bg_Map;
-}
-
-}  // namespace
-
 void UIGamePause::InitEvents() {
-  auto bind = [this](const engine::Ref<engine::Button>& button, void (UIGamePause::*method)()) {
-    if (engine::Button* b = button.get()) b->onClick.AddListener(engine::Action<>(this, method));
-  };
-  bind(btnContinue, &UIGamePause::OnClickBtnContinue);
-  bind(btnQuit, &UIGamePause::OnClickBtnQuit);
-  bind(btnSound, &UIGamePause::OnClickBtnSound);
-  bind(btnSoundOff, &UIGamePause::OnClickBtnSoundOff);
-  bind(btnMusic, &UIGamePause::OnClickBtnMusic);
-  bind(btnMusicOff, &UIGamePause::OnClickBtnMusicOff);
+  engine::AddClick(btnContinue, this, &UIGamePause::OnClickBtnContinue);
+  engine::AddClick(btnQuit, this, &UIGamePause::OnClickBtnQuit);
+  engine::AddClick(btnSound, this, &UIGamePause::OnClickBtnSound);
+  engine::AddClick(btnSoundOff, this, &UIGamePause::OnClickBtnSoundOff);
+  engine::AddClick(btnMusic, this, &UIGamePause::OnClickBtnMusic);
+  engine::AddClick(btnMusicOff, this, &UIGamePause::OnClickBtnMusicOff);
 }
 
 void UIGamePause::InitUI() {
@@ -44,14 +26,7 @@ void UIGamePause::InitUI() {
   ExternalModules::AllAdsManager::Instance()->ShowInterstitial("Pause");
 }
 
-void UIGamePause::CheckShowBtnAudio() {
-  const bool sound = AudioConstant::GetSoundVolume() > 0;
-  const bool music = AudioConstant::GetMusicVolume() > 0;
-  Show(btnSound, sound);
-  Show(btnSoundOff, !sound);
-  Show(btnMusic, music);
-  Show(btnMusicOff, !music);
-}
+void UIGamePause::CheckShowBtnAudio() { Switches().ShowStored(); }
 
 void UIGamePause::OnClickBtnContinue() {
   if (isHiding()) return;
@@ -72,20 +47,9 @@ void UIGamePause::OnClickBtnSoundOff() { SetSound(true); }
 void UIGamePause::OnClickBtnMusic() { SetMusic(false); }
 void UIGamePause::OnClickBtnMusicOff() { SetMusic(true); }
 
-void UIGamePause::SetSound(bool on) {
-  Show(btnSound, on);
-  Show(btnSoundOff, !on);
-  AudioConstant::SetSoundVolume(on ? 1 : 0);
-}
+void UIGamePause::SetSound(bool on) { Switches().SetSound(on); }
+void UIGamePause::SetMusic(bool on) { Switches().SetMusic(on); }
 
-void UIGamePause::SetMusic(bool on) {
-  Show(btnMusic, on);
-  Show(btnMusicOff, !on);
-  AudioConstant::SetMusicVolume(on ? 1 : 0);
-  if (on)
-    AudioManager::Instance()->PlayAudio(RunningMusic());
-  else
-    AudioManager::Instance()->StopSingleAudio(RunningMusic());
-}
+AudioSwitches UIGamePause::Switches() const { return {btnSound, btnSoundOff, btnMusic, btnMusicOff}; }
 
 }  // namespace GamePlay

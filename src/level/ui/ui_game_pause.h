@@ -3,6 +3,7 @@
 #include "platform/engine/entity.h"
 #include "platform/json/record.h"
 #include "platform/ui/button.h"
+#include "screens/audio/audio_switches.h"
 #include "screens/popups/ui_popup.h"
 
 namespace GamePlay {
@@ -48,6 +49,7 @@ class UIGamePause : public UIPopup {
  private:
   void SetSound(bool on);
   void SetMusic(bool on);
+  AudioSwitches Switches() const;
 };
 
 }  // namespace GamePlay

@@ -5,12 +5,19 @@
 namespace services {
 
 FakeServices InstallFakeServices() {
-  FakeServices f{std::make_shared<FakeAnalyticsService>(),      std::make_shared<FakeAttributionService>(),
-                 std::make_shared<FakeReachabilityService>(),   std::make_shared<LocalNotificationSchedule>(),
-                 std::make_shared<StandInSocialLoginService>(), std::make_shared<StandInPushService>(),
-                 std::make_shared<FakeFormPostTransport>(),     std::make_shared<MemoryCredentialStore>(),
-                 std::make_shared<FakeMobileAdsNetwork>(),      std::make_shared<FakeMediationAdsNetwork>(),
-                 std::make_shared<FakeProductCatalogue>(),      std::make_shared<FakePurchaseGateway>()};
+  FakeServices f{std::make_shared<FakeAnalyticsService>(),
+                 std::make_shared<FakeAttributionService>(),
+                 std::make_shared<FakeReachabilityService>(),
+                 std::make_shared<LocalNotificationSchedule>(),
+                 std::make_shared<StandInSocialLoginService>(),
+                 std::make_shared<StandInPushService>(),
+                 std::make_shared<FakeFormPostTransport>(),
+                 std::make_shared<MemoryCredentialStore>(),
+                 std::make_shared<FakeMobileAdsNetwork>(),
+                 std::make_shared<FakeMediationAdsNetwork>(),
+                 std::make_shared<FakeProductCatalogue>(),
+                 std::make_shared<FakePurchaseGateway>(),
+                 std::make_shared<FakeUrlOpener>()};
   SetAnalytics(f.analytics);
   SetAttribution(f.attribution);
   SetReachability(f.reachability);
@@ -23,6 +30,7 @@ FakeServices InstallFakeServices() {
   SetMediationAds(f.mediationAds);
   SetProductCatalogue(f.productCatalogue);
   SetPurchases(f.purchases);
+  SetUrlOpener(f.urlOpener);
   return f;
 }
 

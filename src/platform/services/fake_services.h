@@ -14,6 +14,7 @@
 #include "platform/services/social/social_login_service.h"
 #include "platform/services/store/fake_product_catalogue.h"
 #include "platform/services/store/fake_purchase_gateway.h"
+#include "platform/services/url_opener/url_opener.h"
 
 namespace services {
 
@@ -31,6 +32,7 @@ struct FakeServices {
   std::shared_ptr<FakeMediationAdsNetwork> mediationAds;
   std::shared_ptr<FakeProductCatalogue> productCatalogue;
   std::shared_ptr<FakePurchaseGateway> purchases;
+  std::shared_ptr<FakeUrlOpener> urlOpener;
 };
 
 // Makes fresh fakes the services of the current run and returns them.

@@ -26,6 +26,7 @@ struct ServiceSet {
   std::shared_ptr<IMediationAdsNetwork> mediationAds;
   std::shared_ptr<IProductCatalogue> productCatalogue;
   std::shared_ptr<IPurchaseGateway> purchases;
+  std::shared_ptr<IUrlOpener> urlOpener;
 };
 
 engine::RunStatic<ServiceSet>& Current() {
@@ -128,6 +129,11 @@ std::shared_ptr<IPurchaseGateway> Purchases() {
              []() -> std::shared_ptr<IPurchaseGateway> { return std::make_shared<DesktopPurchaseGateway>(Events()); });
 }
 
+std::shared_ptr<IUrlOpener> UrlOpener() {
+  return Get(&ServiceSet::urlOpener,
+             []() -> std::shared_ptr<IUrlOpener> { return std::make_shared<DesktopUrlOpener>(); });
+}
+
 void SetAnalytics(std::shared_ptr<IAnalyticsService> service) { Current()->analytics = std::move(service); }
 void SetAttribution(std::shared_ptr<IAttributionService> service) { Current()->attribution = std::move(service); }
 void SetReachability(std::shared_ptr<IReachabilityService> service) { Current()->reachability = std::move(service); }
@@ -144,5 +150,6 @@ void SetProductCatalogue(std::shared_ptr<IProductCatalogue> service) {
   Current()->productCatalogue = std::move(service);
 }
 void SetPurchases(std::shared_ptr<IPurchaseGateway> service) { Current()->purchases = std::move(service); }
+void SetUrlOpener(std::shared_ptr<IUrlOpener> service) { Current()->urlOpener = std::move(service); }
 
 }  // namespace services

@@ -18,6 +18,7 @@
 #include "platform/services/social/social_login_service.h"
 #include "platform/services/store/product_catalogue.h"
 #include "platform/services/store/purchase_gateway.h"
+#include "platform/services/url_opener/url_opener.h"
 
 // The outside services of the current engine run. Each one starts as this
 // machine's stand-in, made on first use; a host or a test replaces any of
@@ -61,6 +62,8 @@ std::shared_ptr<IMobileAdsNetwork> MobileAds();
 std::shared_ptr<IMediationAdsNetwork> MediationAds();
 std::shared_ptr<IProductCatalogue> ProductCatalogue();
 std::shared_ptr<IPurchaseGateway> Purchases();
+// Store pages and mail links (xdg-open on this machine).
+std::shared_ptr<IUrlOpener> UrlOpener();
 
 void SetAnalytics(std::shared_ptr<IAnalyticsService> service);
 void SetAttribution(std::shared_ptr<IAttributionService> service);
@@ -74,5 +77,6 @@ void SetMobileAds(std::shared_ptr<IMobileAdsNetwork> service);
 void SetMediationAds(std::shared_ptr<IMediationAdsNetwork> service);
 void SetProductCatalogue(std::shared_ptr<IProductCatalogue> service);
 void SetPurchases(std::shared_ptr<IPurchaseGateway> service);
+void SetUrlOpener(std::shared_ptr<IUrlOpener> service);
 
 }  // namespace services

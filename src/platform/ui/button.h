@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/entity.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_event.h"
@@ -20,6 +21,13 @@ class Button : public Selectable, public IPointerClickHandler {
   bool Click();
   void OnPointerClick(PointerEventData& data) override { Click(); }
 };
+
+// Adds `target`'s `method` to the listeners of the referenced button, when
+// the reference is set (templates may leave a button out).
+template <class C>
+void AddClick(const Ref<Button>& button, C* target, void (C::*method)()) {
+  if (Button* b = button.get()) b->onClick.AddListener(Action<>(target, method));
+}
 
 // Runs its listeners when a pointer goes down on its object's rect (or a
 // graphic below it). Works on any rect, button or not.

@@ -189,7 +189,8 @@ TEST_F(TopBarTest, CoinsFollowTheConfiguredHotelRule) {
 
 TEST_F(TopBarTest, ItsButtonsOpenTheShopAndTheSettings) {
   ASSERT_TRUE(bar().btnSetting->Click());
-  EXPECT_EQ(log().Errors(), std::vector<std::string>{"LoadPopup : Prefabs/UI/Map/UISetting NULL"});
+  EXPECT_TRUE(popups().IsActivePopup(UIConstants::UISetting));
+  EXPECT_TRUE(log().Errors().empty());
   ASSERT_TRUE(bar().btnAddGem->Click());
   ShopController* shop = ShopController::Instance();
   ASSERT_NE(shop, nullptr);
