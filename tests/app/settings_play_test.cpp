@@ -45,7 +45,11 @@ TEST_F(SettingsPlayTest, OnTheMapTheRatingRewardThenTheRatePromptThenSettingsFro
   testing_support::Scenario::ReturningPlayer().AtHotel(1, 6).Gems(10).Apply(fakes());
   DailyBonusManager::SaveDailyBonusState();  // today's bonus claimed: the map opens the rating prompt first
   app::BuildGame(eng());
-  ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map" && Open(UIConstants::UIRewardRate); }, 8));
+  // Hotel 1's welcome pack is due first; its X closes it.
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map" && Open(UIConstants::UIStarterPack); }, 8));
+  RunFor(1);
+  ASSERT_TRUE(TapIn(UIConstants::UIStarterPack, "Root/BtnClose"));
+  ASSERT_TRUE(driver().RunUntil([] { return Open(UIConstants::UIRewardRate); }, 3));
   RunFor(1);
 
   ASSERT_TRUE(TapIn(UIConstants::UIRewardRate, "Root/BtnClaim"));

@@ -119,7 +119,7 @@ TEST_F(MapChainTest, PopupsOpenInChainOrderForTheStoredState) {
          CurrencyManager::AddCoin(1, 100000, false);
        },
        {upgrade, goal}},
-      {"the rating reward, then the rate popup, then the goal",
+      {"the due starter pack, the rating reward, then the rate popup, then the goal",
        1,
        6,
        GamePreviousState::Win,
@@ -127,7 +127,7 @@ TEST_F(MapChainTest, PopupsOpenInChainOrderForTheStoredState) {
          DataManager::Get()->common.SetInt(UISupport::KeyClaimRate, 0);
          DataManager::Get()->common.SetInt(UISupport::KeyRate, 0);
        },
-       {UIConstants::UIRewardRate, UIConstants::UIRate, goal}},
+       {pack, UIConstants::UIRewardRate, UIConstants::UIRate, goal}},
       {"an upgrade popup that cannot open passes on",
        1,
        3,
