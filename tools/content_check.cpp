@@ -123,15 +123,22 @@ std::optional<UpgradeConfig> CheckUpgrades(Check& c, int hotel, const FloorFacts
   for (const std::string& name : names)
     if (!floorNames.count(name)) c.Problem(file, name, "no floor item has this name");
 
-  const fs::path atlasFile = c.UpgradeAtlas(hotel);
-  if (std::optional<AtlasFile> atlas = c.Read<AtlasFile>(atlasFile)) {
-    std::set<std::string> sprites;
-    for (const AtlasFile::Sprite& s : atlas->sprites) sprites.insert(s.name);
+  const fs::path drawn = c.DrawnAtlas("upgrade" + std::to_string(hotel));
+  const fs::path atlasFile = fs::is_directory(drawn) ? drawn : c.UpgradeAtlas(hotel);
+  std::optional<std::set<std::string>> sprites;
+  if (fs::is_directory(drawn)) {
+    sprites.emplace();
+    for (const auto& entry : fs::directory_iterator(drawn))
+      if (entry.path().extension() == ".svg") sprites->insert(entry.path().stem().string());
+  } else if (std::optional<AtlasFile> atlas = c.Read<AtlasFile>(atlasFile)) {
+    sprites.emplace();
+    for (const AtlasFile::Sprite& s : atlas->sprites) sprites->insert(s.name);
+  }
+  if (sprites)
     for (const UpgradeData& r : config->data)
-      if (!r.img || !sprites.count(*r.img))
+      if (!r.img || !sprites->count(*r.img))
         c.Problem(file, r.ConfigName() + " level " + std::to_string(r.level),
                   "img \"" + r.img.value_or("") + "\" is not in " + atlasFile.filename().string());
-  }
   return config;
 }
 

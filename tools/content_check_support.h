@@ -102,6 +102,8 @@ class Check {
     if (fs::exists(builtIn)) return builtIn;
     return content_ / "downloads/hotels" / ("hotel" + n) / ("Hotel" + n) / ("upgrade" + n) / ("upgrade" + n + ".json");
   }
+  // A drawn atlas: one SVG per sprite, named after it.
+  fs::path DrawnAtlas(const std::string& atlas) const { return content_ / "art/atlases" / atlas; }
 
  private:
   fs::path content_;

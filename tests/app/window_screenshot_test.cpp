@@ -101,8 +101,9 @@ std::optional<Color> SpriteColourAt(const std::vector<DrawItem>& items, size_t i
   const DrawItem& item = items[index];
   const engine::Rect& r = item.screenRect;
   const bool upright = item.corners[0] == r.min() && item.corners[2] == r.max();
+  // A rect of no size draws nothing (and has no texel to map to).
   if (!item.sprite || !item.sprite->texture || item.imageType != engine::ImageType::Simple || item.preserveAspect ||
-      !upright || (item.clip && !item.clip->Contains(p)))
+      !upright || r.width <= 0 || r.height <= 0 || (item.clip && !item.clip->Contains(p)))
     return std::nullopt;
   for (size_t i = index + 1; i < items.size(); ++i) {
     const engine::Rect& o = items[i].screenRect;
@@ -320,6 +321,39 @@ TEST_F(WindowScreenshotTest, TheDailyBonusOpensOnTheFirstMapVisitOfTheDayAndIsCl
   EXPECT_TRUE(PopupManager::Instance()->IsNoActivePopup());
   EXPECT_EQ(DailyBonusManager::GetDayRewards(), -1);
   EXPECT_EQ(DataManager::Get()->common.GetInt("dailybonus_idx"), 2);
+}
+
+// The upgrades from the map with the mouse: the list over the detail pane,
+// a level bought with coins, and the delivery handed over by the claim
+// popup, whose Claim closes it.
+TEST_F(WindowScreenshotTest, TheMapsUpgradesButtonOpensTheListAndABoughtLevelIsHandedOver) {
+  ReturningPlayer();
+  CurrencyManager::SetCoin(1, 1000);
+  app::BuildGame(eng());
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 6));
+  RunFrames(2);
+  auto tap = [&](const std::string& name) {
+    std::vector<DrawItem> items = engine::DrawList::Build();
+    engine::EventSystem::Current().Tap(sdl_test::PointIn(sdl_test::ItemNamed(items, name), 0.5f, 0.5f));
+  };
+  tap("BtnUpgrades");
+  RunFor(0.6);
+  ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIUpgrade));
+  std::vector<DrawItem> list = Shoot("upgrades.png", {"PictureFrame", "BtnUpgrade", "Detail"});
+  EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const DrawItem& item) { return item.text == "Check-in Desk"; }));
+
+  tap("BtnUpgrade");  // the desk's next level: 300 coins, delivered at once
+  ASSERT_TRUE(
+      driver().RunUntil([] { return PopupManager::Instance()->IsActivePopup(UIConstants::UIUpgradeClaim); }, 2));
+  RunFor(4);
+  std::vector<DrawItem> claim = Shoot("upgrade_claim.png", {"Panel", "Flare"});
+  EXPECT_TRUE(
+      std::any_of(claim.begin(), claim.end(), [](const DrawItem& item) { return item.text == "Check-in Desk"; }));
+  tap("BtnClaim");
+  RunFor(0.6);
+  EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UIUpgradeClaim));
+  EXPECT_EQ(CurrencyManager::GetCoin(1), 700);
+  EXPECT_EQ(DataManager::Get()->GetDataHotel(1)->upgrade.GetModel(1)->claim_dv, 1);
 }
 
 TEST_F(WindowScreenshotTest, TheFirstLevelShowsItsTopBarOverTheFloorOnceTheGoalBannerHasGone) {

@@ -31,8 +31,7 @@ const fs::path kBuild = fs::path(build_settings::kBinaryDir);
 
 // Atlases that have no art yet: their sprites are named but drawn as
 // placeholders. Art added for one of them takes it off this list.
-const std::set<std::string> kNotDrawnYet = {"shop_atlas", "atlas1", "upgrade1", "atlas2",
-                                            "upgrade2",   "atlas3", "upgrade3"};
+const std::set<std::string> kNotDrawnYet = {"shop_atlas", "atlas1", "atlas2", "upgrade2", "atlas3", "upgrade3"};
 
 struct Reference {
   std::string atlas, sprite, where;

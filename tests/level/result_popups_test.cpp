@@ -205,7 +205,7 @@ TEST_F(ResultPopupsTest, TheLosePopupShowsTheMissOrTheScoreAgainstTheGoal) {
   EXPECT_TRUE(lose->btnUpgrade->gameObject()->activeSelf());
   ASSERT_TRUE(Tap(lose->btnUpgrade));
   EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIGameLose)) << "the upgrade screen opens above";
-  EXPECT_TRUE(log().Contains(UIConstants::UIUpgrade)) << "the upgrade popup is asked for";
+  EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIUpgrade)) << "the upgrade popup opened";
 
   level->UnPause();
   level->RefreshLevel();

@@ -57,7 +57,8 @@ class ContentCheckTool : public ::testing::Test {
  protected:
   ContentCheckTool() {
     const fs::path source = fs::path(build_settings::kSourceDir) / "content";
-    for (const char* part : {"game_config", "GamePlayData", "downloads/hotels", "archives/GamePlayData"}) {
+    for (const char* part :
+         {"game_config", "GamePlayData", "downloads/hotels", "archives/GamePlayData", "art/atlases"}) {
       fs::create_directories(content() / part);
       fs::copy(source / part, content() / part, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
@@ -112,6 +113,9 @@ TEST_F(ContentCheckTool, AnEntryNamingWhatDoesNotExistFailsWithItsFileAndEntry) 
       {"a picture not in the atlas", "downloads/hotels/hotel2/Hotel2/UpgradeConfig.json",
        [](json::Value& v) { v["data"][0]["img"] = "missing-1"; },
        "content/downloads/hotels/hotel2/Hotel2/UpgradeConfig.json: checkin_counter level 1: img \"missing-1\""},
+      {"a picture the drawn atlas lacks", "GamePlayData/Hotel/Hotel1/UpgradeConfig.json",
+       [](json::Value& v) { v["data"][0]["img"] = "checkin_desk-9"; },
+       "content/GamePlayData/Hotel/Hotel1/UpgradeConfig.json: checkin_desk level 1: img \"checkin_desk-9\""},
       {"a food of no floor", "game_config/table_achievement.json",
        [](json::Value& v) {
          for (auto& row : v)

@@ -118,7 +118,7 @@ UpgradeOutcome SpeedUpByMoney(int hotelId, int itemId) {
   return Done();
 }
 
-UpgradeOutcome Claim(int hotelId, int itemId) {
+UpgradeOutcome MarkClaimed(int hotelId, int itemId) {
   std::optional<Item> item = FindItem(hotelId, itemId);
   if (!item || !UpgradeRules::IsUnlocked(hotelId, item->current.unlockAt)) return NotAllowed();
   UpgradeModel& m = *item->model;
@@ -127,9 +127,20 @@ UpgradeOutcome Claim(int hotelId, int itemId) {
   m.claim_dv = 1;
   m.w_ad = 0;
   Save(hotelId, item->model);
-  EventManager::Fire(UpgradeUpdateUiEvent{itemId, item->current.ConfigName()});
-  EventManager::Fire(UpgradeItemEvent{itemId, item->current.ConfigName(), hotelId});
   return Done();
+}
+
+void AnnounceClaimed(int hotelId, const UpgradeData& row) {
+  EventManager::Fire(UpgradeUpdateUiEvent{row.id, row.ConfigName()});
+  EventManager::Fire(UpgradeItemEvent{row.id, row.ConfigName(), hotelId});
+}
+
+UpgradeOutcome Claim(int hotelId, int itemId) {
+  std::optional<Item> item = FindItem(hotelId, itemId);
+  if (!item) return NotAllowed();
+  const UpgradeOutcome marked = MarkClaimed(hotelId, itemId);
+  if (marked.kind == UpgradeOutcome::Kind::Done) AnnounceClaimed(hotelId, item->current);
+  return marked;
 }
 
 }  // namespace UpgradeActions

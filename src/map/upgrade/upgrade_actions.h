@@ -1,5 +1,7 @@
 #pragma once
 
+#include "map/upgrade/upgrade_data.h"
+
 // The life cycle of an upgrade item, as the upgrade popup, its detail pane
 // and the claim popup apply it. Each step takes the item's stored state,
 // changes it in place and saves it; the screens decide what to open next
@@ -31,7 +33,13 @@ UpgradeOutcome BuyWithGems(int hotelId, int itemId, int coinsAtOpen, int gemsAtO
 UpgradeOutcome SpeedUpByAd(int hotelId, int itemId);
 // Pays the speed-up price of an item counting down: the delivery is due at once.
 UpgradeOutcome SpeedUpByMoney(int hotelId, int itemId);
-// Claims a due delivery: UpgradeUpdateUiEvent, then UpgradeItemEvent.
+// Claims a due delivery: MarkClaimed, then AnnounceClaimed.
 UpgradeOutcome Claim(int hotelId, int itemId);
+// Saves a due delivery as claimed (no ads counted any more); announces
+// nothing. NotAllowed when it is not due or already claimed.
+UpgradeOutcome MarkClaimed(int hotelId, int itemId);
+// Tells the game a claimed level is there: UpgradeUpdateUiEvent, then
+// UpgradeItemEvent.
+void AnnounceClaimed(int hotelId, const UpgradeData& row);
 
 }  // namespace UpgradeActions

@@ -22,6 +22,15 @@ std::optional<UpgradeData> RowByName(const UpgradeConfig& config, const std::str
   return std::nullopt;
 }
 
+std::optional<UpgradeData> ShownRow(const UpgradeConfig& config, int id, int level) {
+  if (std::optional<UpgradeData> row = RowById(config, id, level)) return row;
+  const UpgradeData* last = nullptr;
+  for (const UpgradeData& row : config.data)
+    if (row.id == id && (!last || row.level > last->level)) last = &row;
+  if (!last) return std::nullopt;
+  return *last;
+}
+
 int HighestLevel(const UpgradeConfig& config, int id) {
   int highest = 0;
   for (const UpgradeData& row : config.data)
@@ -48,9 +57,10 @@ std::optional<double> SecondsToDelivery(const UpgradeModel& model) {
 }
 
 bool IsDeliveryDue(const UpgradeData& row, const UpgradeModel& model) {
+  // A level that travels no time is there, whatever its stored time says.
+  if (row.timeDelivery <= 0) return true;
   const SpeedUpPrice price = GetSpeedUpPrice(row, model);
-  if (row.timeDelivery > 0 && ((row.gemDelivery > 0 && price.gems <= 0) || (row.coinDelivery > 0 && price.coins <= 0)))
-    return true;
+  if ((row.gemDelivery > 0 && price.gems <= 0) || (row.coinDelivery > 0 && price.coins <= 0)) return true;
   std::optional<double> left = SecondsToDelivery(model);
   return left && *left <= 0;
 }
@@ -62,7 +72,7 @@ bool IsUnlocked(int hotelId, int unlockAt) {
 Upgrade_State GetUpgradeState(int hotelId, const UpgradeData& current, const UpgradeData& next) {
   if (!IsUnlocked(hotelId, current.unlockAt)) return Upgrade_State::Lock;
   std::shared_ptr<UpgradeModel> model = DataManager::Get()->GetDataHotel(hotelId)->upgrade.GetModel(current.id);
-  if (model->claim_dv == 0) {
+  if (model->claim_dv == 0 && current.timeDelivery > 0) {
     std::optional<double> left = SecondsToDelivery(*model);
     if (left && *left > 0) return Upgrade_State::Count_Down;
   }

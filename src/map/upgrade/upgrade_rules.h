@@ -21,6 +21,10 @@ namespace UpgradeRules {
 std::optional<UpgradeData> RowById(const UpgradeConfig& config, int id, int level);
 // The first row named `configName` at `level`, or nothing.
 std::optional<UpgradeData> RowByName(const UpgradeConfig& config, const std::string& configName, int level);
+// The row the upgrade list shows for item `id` at the stored `level`: that
+// level's row, or the item's highest row when the configuration has none
+// for it (a save from a longer configuration); nothing without rows.
+std::optional<UpgradeData> ShownRow(const UpgradeConfig& config, int id, int level);
 // The largest level among the rows of item `id`, and the number of its rows.
 int HighestLevel(const UpgradeConfig& config, int id);
 int RowCount(const UpgradeConfig& config, int id);
@@ -29,12 +33,14 @@ std::optional<engine::DateTime> DeliveryTime(const UpgradeModel& model);
 // Seconds from now to the arrival (negative once it has passed); nothing when there is none.
 std::optional<double> SecondsToDelivery(const UpgradeModel& model);
 // The delivery of the level `row` (the stored level's row) can be claimed:
-// ads took its whole gem or coin skip price, or its time has come.
+// the level travels no time, ads took its whole gem or coin skip price, or
+// its time has come.
 bool IsDeliveryDue(const UpgradeData& row, const UpgradeModel& model);
 // The item can be upgraded: the hotel's stored level >= unlockAt - 1.
 bool IsUnlocked(int hotelId, int unlockAt);
 // The state the upgrade list shows for an item: `current` is its row at the
-// stored level, `next` the row one level up (or `current` at the top).
+// stored level, `next` the row one level up (or `current` at the top). A
+// level that travels no time never counts down.
 Upgrade_State GetUpgradeState(int hotelId, const UpgradeData& current, const UpgradeData& next);
 // Gems for buying `next` when the hotel holds `coins`: the missing coins at
 // the configuration's exchange rate (rounded up), plus the level's gem

@@ -24,22 +24,12 @@
 #include "platform/resources/paths.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
+#include "upgrade_test_support.h"
 
 namespace {
 
 using Kind = UpgradeOutcome::Kind;
-
-UpgradeData Row(int id, const char* name, int level, int coins = 0, int gems = 0, int delivery = 0) {
-  UpgradeData row;
-  row.id = id;
-  row.configName = name;
-  row.level = level;
-  row.unlockAt = 1;
-  row.costCoin = coins;
-  row.costGem = gems;
-  row.timeDelivery = delivery;
-  return row;
-}
+using namespace upgrade_test;
 
 // Hotel 1: a desk (levels 1 to 3, the third travelling 120 s), rooms (room_1
 // listed, room_2 and room_3 following it) whose level 2 travels 60 s, and a
@@ -69,20 +59,6 @@ class UpgradeTest : public testing_support::EngineTest {
  protected:
   UpgradeTest() { UpgradeManager::dictUpgradeConfig.get()[1] = Config(); }
 
-  static std::shared_ptr<UpgradeModel> Model(int id) {
-    return DataManager::Get()->GetDataHotel(1)->upgrade.GetModel(id);
-  }
-  // The item owns `level`, claimed.
-  static void Own(int id, int level) {
-    std::shared_ptr<UpgradeModel> model = Model(id);
-    model->level = level;
-    model->claim_dv = 1;
-    DataManager::Get()->GetDataHotel(1)->upgrade.SaveModel(model);
-  }
-  static int InEffect(const char* name) {
-    std::optional<UpgradeData> row = UpgradeManager::GetUpgradeData(name, 1);
-    return row ? row->level : 0;
-  }
   static std::vector<int> Claimable() {
     std::vector<int> ids;
     for (const UpgradeData& row : UpgradeUtils::GetListItemsNeedClaim(1)) ids.push_back(row.id);
@@ -93,10 +69,6 @@ class UpgradeTest : public testing_support::EngineTest {
     const UpgradeData current = *UpgradeRules::RowById(config, id, Model(id)->level);
     return UpgradeRules::GetUpgradeState(1, current,
                                          UpgradeRules::RowById(config, id, Model(id)->level + 1).value_or(current));
-  }
-  static void Balance(int coins, int gems) {
-    CurrencyManager::SetCoin(1, coins);
-    CurrencyManager::SetGem(gems);
   }
   void Wait(int seconds) { driver().wallClock().Jump(engine::TimeSpan::FromWholeSeconds(seconds)); }
 };
