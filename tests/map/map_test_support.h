@@ -10,6 +10,7 @@
 #include "foundation/tables/table_manager.h"
 #include "level/game_play_data_manager.h"
 #include "level/game_play_manager.h"
+#include "map/daily_bonus/daily_bonus_manager.h"
 #include "map/map_controller.h"
 #include "map/navi/ui_completed_hotel.h"
 #include "map/ui_map.h"
@@ -62,6 +63,7 @@ class MapTest : public popup_test::PopupTest {
     holder->AddComponent<GamePlay::GamePlayManager>();
     engine::Templates::Instantiate("Scenes/DownloadData/UiCanvasGameplay");
     GameScenes::Register(eng());
+    DailyBonusManager::SaveDailyBonusState();  // today's bonus claimed: the chain starts after it
   }
 
   // Hotel `id` installed as its download from the content server leaves it.

@@ -27,7 +27,4 @@ class DailyBonusManager {
   // daylight-saving change that night does not move it. A moment already
   // past (or never claimed) schedules nothing.
   static void CheckPushNotification();
-  // The day whose reward can be claimed now, -1 when none. The daily bonus
-  // popup is not built yet, so no reward is ever due.
-  static int GetDayRewards() { return -1; }
 };
