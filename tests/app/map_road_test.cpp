@@ -18,6 +18,7 @@
 #include "level/game_play_data_manager.h"
 #include "level/game_play_manager.h"
 #include "level/ui/ui_game_win.h"
+#include "map/daily_bonus/daily_bonus_manager.h"
 #include "map/level_goal/level_goal_controller.h"
 #include "map/map_controller.h"
 #include "map/navi/navi_controller.h"
@@ -54,6 +55,9 @@ class MapRoadTest : public testing_support::EngineTest {
     engine::LookRandom::InitState(12);
     // A returning player one level before the end of hotel 1, online.
     testing_support::Scenario::ReturningPlayer().AtHotel(1, 29).Online().Apply(fakes());
+    DailyBonusManager::SaveDailyBonusState();  // today's bonus claimed
+    // Met on the way; the tutorials' own tests walk them.
+    for (const char* tutorial : {"mtut_lv30", "mcomplete_hotel"}) DataManager::Get()->tutorial.SetInt(tutorial, 1);
   }
   ~MapRoadTest() override { engine::Paths::SetPersistentDataPath(previousData_); }
 
