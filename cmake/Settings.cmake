@@ -45,6 +45,11 @@ endif()
 set(HOTEL_API_SOCKET_URL "https://game-server.invalid:443/socket.io/" CACHE STRING "Socket server address")
 set(HOTEL_SOCIAL_GRAPH_HOST "https://graph.social.invalid" CACHE STRING "Graph host of the social-login provider")
 
+# The product catalogue's stand-in: the currency its prices are listed in
+# (an ISO 4217 code) and the seconds until its list is ready.
+set(HOTEL_STORE_CURRENCY "USD" CACHE STRING "Currency code of the stand-in product catalogue's prices")
+set(HOTEL_STORE_CATALOGUE_DELAY "0.5" CACHE STRING "Seconds until the stand-in product catalogue is ready")
+
 # The window front end's font for text labels (a Debian font by default).
 set(HOTEL_UI_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH "TrueType font of text labels")
 

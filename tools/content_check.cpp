@@ -66,7 +66,7 @@ void CheckFloor(Check& c, const fs::path& file, int hotel, const FloorFacts& flo
     if (!room.nameCodeOrder || !codes.count(*room.nameCodeOrder))
       c.Problem(file, where + " room " + room.roomName.value_or("?"), "its step code is no sub-order of the floor");
   for (const GamePlay::FoodInfor& food : floor.foods)
-    if (!food.nameCode || !codes.count(*food.nameCode))
+    if (!food.nameCode || (!codes.count(*food.nameCode) && !floor.carried.count(*food.nameCode)))
       c.Problem(file, where + " food " + food.nameCode.value_or("?"), "no step position offers it");
   for (const auto& [code, name] : floor.bonusPatience)
     if (!codes.count(code)) c.Problem(file, where + " bonusPatience " + code, "no such step code");
@@ -88,6 +88,20 @@ void CheckLevels(Check& c, int hotel, const MapData& row, const GeneralData& gen
     for (const std::string& p : GamePlay::CheckLevelAuthoring(level)) c.Problem(file, entry, p);
     for (const std::string& p : GamePlay::CheckOrderTemplates(level, floor.stepDefine)) c.Problem(file, entry, p);
   }
+}
+
+// The sprite names of an atlas: its rect list, or the pictures of its art folder.
+std::optional<std::set<std::string>> SpriteNames(Check& c, const fs::path& atlas) {
+  std::set<std::string> names;
+  if (fs::is_directory(atlas)) {
+    for (const auto& entry : fs::directory_iterator(atlas))
+      if (entry.path().extension() == ".svg") names.insert(entry.path().stem().string());
+    return names;
+  }
+  std::optional<AtlasFile> file = c.Read<AtlasFile>(atlas);
+  if (!file) return std::nullopt;
+  for (const AtlasFile::Sprite& s : file->sprites) names.insert(s.name);
+  return names;
 }
 
 // The upgrade configuration of a hotel against its floor and its upgrade atlas.
@@ -123,22 +137,13 @@ std::optional<UpgradeConfig> CheckUpgrades(Check& c, int hotel, const FloorFacts
   for (const std::string& name : names)
     if (!floorNames.count(name)) c.Problem(file, name, "no floor item has this name");
 
-  const fs::path drawn = c.DrawnAtlas("upgrade" + std::to_string(hotel));
-  const fs::path atlasFile = fs::is_directory(drawn) ? drawn : c.UpgradeAtlas(hotel);
-  std::optional<std::set<std::string>> sprites;
-  if (fs::is_directory(drawn)) {
-    sprites.emplace();
-    for (const auto& entry : fs::directory_iterator(drawn))
-      if (entry.path().extension() == ".svg") sprites->insert(entry.path().stem().string());
-  } else if (std::optional<AtlasFile> atlas = c.Read<AtlasFile>(atlasFile)) {
-    sprites.emplace();
-    for (const AtlasFile::Sprite& s : atlas->sprites) sprites->insert(s.name);
-  }
-  if (sprites)
+  const fs::path atlasFile = c.UpgradeAtlas(hotel);
+  if (std::optional<std::set<std::string>> sprites = SpriteNames(c, atlasFile)) {
     for (const UpgradeData& r : config->data)
       if (!r.img || !sprites->count(*r.img))
         c.Problem(file, r.ConfigName() + " level " + std::to_string(r.level),
                   "img \"" + r.img.value_or("") + "\" is not in " + atlasFile.filename().string());
+  }
   return config;
 }
 

@@ -40,6 +40,7 @@ struct FloorFacts {
   std::vector<GamePlay::StepDefine> stepDefine;
   std::vector<GamePlay::FoodInfor> foods;
   json::OrderedMap<std::string, std::string> bonusPatience;  // step code -> configuration name
+  std::set<std::string> carried;  // item codes the floor's items hand out (no step needs to offer them)
   JSON_FIELDS_BEGIN(FloorFacts)
   JSON_FIELD(items)
   JSON_FIELD(rooms)
@@ -95,8 +96,12 @@ class Check {
     if (fs::exists(builtIn)) return builtIn;
     return content_ / "downloads/hotels" / ("hotel" + std::to_string(hotel)) / folder / name;
   }
+  // The hand-written rect list of a hotel's upgrade atlas, or the folder of
+  // its art when the build draws it (one "<sprite>.svg" each).
   fs::path UpgradeAtlas(int hotel) const {
     const std::string n = std::to_string(hotel);
+    const fs::path art = content_ / "art/atlases" / ("upgrade" + n);
+    if (fs::is_directory(art)) return art;
     const fs::path builtIn =
         content_ / "archives/GamePlayData/Hotel" / ("Hotel" + n) / ("upgrade" + n) / ("upgrade" + n + ".json");
     if (fs::exists(builtIn)) return builtIn;

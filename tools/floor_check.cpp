@@ -10,7 +10,10 @@
 #include "level/floor/customer_manager.h"
 #include "level/floor/game_play_config.h"
 #include "level/items/interact_item_manager.h"
+#include "level/items/interact_to_change_item_in_time.h"
+#include "level/items/interact_to_do.h"
 #include "level/items/interact_to_move.h"
+#include "level/items/interact_to_pick_up.h"
 #include "level/path/path_controller.h"
 #include "level/visuals/resource_file.h"
 #include "platform/engine/object.h"
@@ -219,6 +222,18 @@ std::optional<FloorFacts> CheckFloorTemplate(Check& c, const fs::path& file, int
                                           std::to_string(itemId));
     }
     if (!found) check.Problem("room " + name, "has no room item in the InteractItemManager");
+  }
+  // What the staff carry: every handed-out item needs a record for its picture in the hands.
+  std::vector<std::string> handedOut;
+  for (const auto* shelf : floor->GetComponentsInChildren<GamePlay::InteractToPickUp>(true))
+    if (shelf->data) handedOut.push_back(shelf->data->pickItemCode);
+  for (const auto* machine : floor->GetComponentsInChildren<GamePlay::InteractToDo>(true))
+    if (machine->data && !machine->data->itemTake.empty()) handedOut.push_back(machine->data->itemTake);
+  for (const auto* change : floor->GetComponentsInChildren<GamePlay::InteractToChangeItemInTime>(true))
+    if (change->data && !change->data->itemTake.empty()) handedOut.push_back(change->data->itemTake);
+  for (const std::string& code : handedOut) {
+    facts.carried.insert(code);
+    if (!config->GetFoodInforByNameCode(code)) check.Problem("item " + code, "is handed out but has no step record");
   }
   for (const GamePlay::ResourceFile* resource : floor->GetComponentsInChildren<GamePlay::ResourceFile>(true)) {
     check.Position("item " + resource->gameObject()->name(), resource->positionId, true);

@@ -10,7 +10,7 @@
 #include "screens/resources/resource_manager.h"
 #include "screens/scenes/game_scene_manager.h"
 #include "screens/scenes/scene_name.h"
-#include "store/shop/buy_boost_controller.h"
+#include "store/buy/buy_boost_controller.h"
 
 namespace GamePlay::APIManager {
 

@@ -2,8 +2,10 @@
 
 #include "foundation/json/json_utils.h"
 #include "foundation/utils/log_manager.h"
+#include "level/characters/player_controller.h"
+#include "level/characters/receptionist_controller.h"
 #include "level/floor/customer_manager.h"
-#include "level/floor/floor_stand_ins.h"
+#include "level/floor/positon_check_manager.h"
 #include "level/flow/level_canvas_scaler.h"
 #include "level/game_play_data_manager.h"
 #include "level/path/path_controller.h"

@@ -14,16 +14,13 @@
 #include "map/ui_map.h"
 #include "map/upgrade/upgrade_claim_controller.h"
 #include "map/upgrade/upgrade_manager.h"
-#include "map/upgrade/upgrade_utils.h"
 #include "platform/core/log.h"
 #include "screens/localization/i18n_extension.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_constants.h"
 #include "screens/rating/ui_support.h"
-#include "screens/resources/resource_manager.h"
 #include "screens/ui_utils/ui_utils_reward_box.h"
 #include "store/starter_pack/starter_pack_manager.h"
-#include "store/starter_pack/ui_starter_pack.h"
 
 using GamePlay::GamePlayManager;
 
@@ -42,30 +39,6 @@ bool OpenWithRest(const std::string& path, const MapController::Action& next,
   if (PopupManager::Instance()->OpenPopup(path, onLoaded, {}, nullptr, next)) return true;
   Run(next);
   return false;
-}
-
-// The row of the starter-pack table of `type` for the hotel, with the table's sale.
-std::optional<StarterPackData> PackRow(STARTER_PACK type, int hotelId, int& sale) {
-  TableManager* tables = TableManager::Instance();
-  const TableStarterPackBase* table = nullptr;
-  switch (type) {
-    case STARTER_PACK::WELCOME:
-      table = tables->tableStarterPack.get();
-      break;
-    case STARTER_PACK::SUPER:
-      table = tables->tableStarterPackSuper.get();
-      break;
-    case STARTER_PACK::MEGA:
-      table = tables->tableStarterPackMega.get();
-      break;
-    case STARTER_PACK::NONE:
-      break;
-  }
-  if (!table || !table->configs) return std::nullopt;
-  sale = table->sale;
-  for (const StarterPackData& row : *table->configs)
-    if (row.hotelId == hotelId) return row;
-  return std::nullopt;
 }
 
 }  // namespace
@@ -120,19 +93,7 @@ void MapController::DailyBonus(const Action& next) {
   OpenWithRest(UIConstants::UIDailyBonus, next);
 }
 
-void MapController::StarterPack(const Action& next) {
-  const int hotel = CurrentHotel();
-  int timeLeft = 0;
-  bool autoPopup = false;
-  const STARTER_PACK type = StarterPackManager::GetAvailablePack(hotel, timeLeft, autoPopup);
-  int sale = 0;
-  std::optional<StarterPackData> row =
-      type == STARTER_PACK::NONE || !autoPopup ? std::nullopt : PackRow(type, hotel, sale);
-  if (!row) return Run(next);
-  OpenWithRest(UIConstants::UIStarterPack, next, [row = *row, type, sale](UIPopup* popup) {
-    if (auto* pack = dynamic_cast<UIStarterPack*>(popup)) pack->Init(row, type, sale);
-  });
-}
+void MapController::StarterPack(const Action& next) { StarterPackManager::RunAutoPopupStep(CurrentHotel(), next); }
 
 void MapController::CompletedHotel(const Action& next) {
   const int hotel = CurrentHotel();
@@ -194,23 +155,8 @@ void MapController::Rate(const Action& next) {
 }
 
 void MapController::UpgradeClaim(const Action& next) {
-  const int hotel = CurrentHotel();
-  std::vector<UpgradeData> list = UpgradeUtils::GetListItemsNeedClaim(hotel);
-  if (list.empty()) return Run(next);
-  auto atlas = GamePlay::ResourceManager::Instance()->GetCurrentUpgradeAtlas();
-  if (!atlas) {
-    engine::Log::Error("upgradeAtlas is NULL");
-    return Run(next);
-  }
   // The claim popup goes on with the chain itself when it has finished.
-  bool handed = false;
-  PopupManager::Instance()->OpenPopup(UIConstants::UIUpgradeClaim, [&](UIPopup* popup) {
-    if (auto* claim = dynamic_cast<UpgradeClaimController*>(popup)) {
-      handed = true;
-      claim->Init(std::move(list), next, hotel, atlas);
-    }
-  });
-  if (!handed) Run(next);
+  UpgradeClaimController::ShowDeliveredThen(CurrentHotel(), next);
 }
 
 void MapController::UpgradeByWinLose(const Action& next) {

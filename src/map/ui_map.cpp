@@ -28,7 +28,9 @@
 #include "screens/ui_utils/ui_utils_msg_box.h"
 #include "screens/ui_utils/ui_utils_openers.h"
 #include "store/ads/all_ads_manager.h"
-#include "store/easter_day/easter_day_manager.h"
+#include "store/iap/iap_manager.h"
+#include "store/seasonal_offer/easter_day_manager.h"
+#include "store/starter_pack/starter_pack_manager.h"
 
 ENGINE_REGISTER_COMPONENT(UIMap);
 
@@ -89,6 +91,7 @@ void UIMap::Start() {
   Listen(btnWatchAds, this, &UIMap::OnClickBtnWatchAds);
   Listen(btnAchievement, this, &UIMap::OnClickBtnAchievement);
   Listen(btnEmail, this, &UIMap::OnClickBtnEmail);
+  IAPManager::Instance();  // the store's prices are asked for while the map shows
   UpdateStarterPackButton();
   UpdateEasterDayButton();
   UpdateEmailRedDot();

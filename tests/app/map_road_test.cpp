@@ -103,6 +103,11 @@ TEST_F(MapRoadTest, FromTheMapThroughALevelAndTheHotelListIntoHotelTwo) {
     row.path_download = server.OnPort(row.path_download.value_or(""));
   CurrencyManager::SetBooster(BoostType::SuperStaff, 3, false);
   RunFor(1);
+  // Hotel 1's welcome pack opens first; its X closes it.
+  UIPopup* pack = Open(UIConstants::UIStarterPack);
+  ASSERT_NE(pack, nullptr);
+  TapOn(pack->btnClose.get());
+  RunFor(1);
   UIMap* map = UIMap::Instance();
   ASSERT_NE(map, nullptr);
   EXPECT_EQ(map->txtLevel->text, "30");

@@ -256,6 +256,8 @@ TEST_F(StartUpTest, TheFirstLevelRunsFromItsLevelFileToAWinAndTheMap) {
   ASSERT_TRUE(driver().RunUntil([] { return GamePlay::GamePlayManager::HasGameResult(); }, authored.time_limit));
   EXPECT_EQ(GamePlay::GamePlayManager::dataCount->num_cus, authored.num_cus) << "the level ended with its last guest";
   EXPECT_EQ(GamePlay::GamePlayManager::previousState.get(), GamePlay::GamePreviousState::Win);
+  ASSERT_TRUE(driver().RunUntil([] { return PopupManager::Instance()->IsActivePopup(UIConstants::UIGameWin); }, 3))
+      << "the win popup follows the main character's reaction";
   EXPECT_EQ(DataManager::Get()->GetDataHotel(1)->Level(), 1);
   RunFrames(1);
   EXPECT_EQ(screen->txtState->text, "Level won");
@@ -280,6 +282,8 @@ TEST_F(StartUpTest, TheFirstLevelEndsByItsClockAsALossThatCostsOneLife) {
   EXPECT_EQ(GamePlay::GamePlayManager::previousState.get(), GamePlay::GamePreviousState::NotEnoughKey);
   EXPECT_EQ(HeartManager::GetHeart(), lives - 1);
   auto* screen = engine::FindObjectOfType<GamePlay::LevelStandIn>();
+  ASSERT_TRUE(driver().RunUntil([] { return PopupManager::Instance()->IsActivePopup(UIConstants::UIGameLose); }, 3))
+      << "the lose popup follows the main character's reaction";
   RunFrames(1);
   EXPECT_EQ(screen->txtState->text, "Level lost");
   auto* lose = PopupOpen<GamePlay::UIGameLose>(UIConstants::UIGameLose);

@@ -28,6 +28,9 @@
 #include "platform/sdl/offscreen_frame.h"
 #include "platform/sdl/sdl_fixture.h"
 #include "platform/sdl/sdl_runtime.h"
+#include "platform/services/services.h"
+#include "platform/services/store/desktop_product_catalogue.h"
+#include "platform/services/store/desktop_purchase_gateway.h"
 #include "platform/ui/draw_list.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
@@ -36,7 +39,6 @@
 #include "screens/localization/i18n_extension.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_constants.h"
-#include "screens/resources/resource_manager.h"
 #include "screens/tutorial/tutorial_manager.h"
 #include "screens/tutorial/ui_focus_helper.h"
 #include "support/engine_fixture.h"
@@ -102,9 +104,8 @@ std::optional<Color> SpriteColourAt(const std::vector<DrawItem>& items, size_t i
   const DrawItem& item = items[index];
   const engine::Rect& r = item.screenRect;
   const bool upright = item.corners[0] == r.min() && item.corners[2] == r.max();
-  // A rect of no size draws nothing (and has no texel to map to).
   if (!item.sprite || !item.sprite->texture || item.imageType != engine::ImageType::Simple || item.preserveAspect ||
-      !upright || r.width <= 0 || r.height <= 0 || (item.clip && !item.clip->Contains(p)))
+      !upright || !(r.width > 0 && r.height > 0) || !r.Contains(p) || (item.clip && !item.clip->Contains(p)))
     return std::nullopt;
   for (size_t i = index + 1; i < items.size(); ++i) {
     const engine::Rect& o = items[i].screenRect;
@@ -157,22 +158,10 @@ class WindowScreenshotTest : public testing_support::EngineTest {
 
   std::string active() { return eng().activeSceneName(); }
 
-  static bool FromHotelAtlas(const engine::Sprite& sprite) {
-    const GamePlay::ResourceManager* resources = GamePlay::ResourceManager::Instance();
-    if (!resources) return false;
-    for (const auto& atlas : {resources->atlasGamePlay, resources->upgradeGamePlay})
-      if (atlas && atlas->GetSprite(sprite.name).get() == &sprite) return true;
-    return false;
-  }
-
   // Draws the current frame, keeps it as an artefact and checks every plain
   // colour widget and every sprite image against the image, and that no
   // sprite is a placeholder without art; returns the items drawn.
-  // Every sprite drawn must have its picture, except where `floorArt` says
-  // the level's floor is in the picture, and the map's hotel items: the
-  // hotels' atlases are not drawn yet.
-  std::vector<DrawItem> Shoot(const std::string& fileName, const std::vector<std::string>& mustShow,
-                              bool floorArt = true) {
+  std::vector<DrawItem> Shoot(const std::string& fileName, const std::vector<std::string>& mustShow) {
     std::vector<DrawItem> items = engine::DrawList::Build();
     frame_.Render(items, eng().screenWidth(), eng().screenHeight());
     const std::filesystem::path png = sdl_test::ArtefactPath(fileName);
@@ -199,9 +188,7 @@ class WindowScreenshotTest : public testing_support::EngineTest {
     }
     for (size_t i = 0; i < items.size(); ++i) {
       const DrawItem& item = items[i];
-      if (item.sprite && floorArt && !FromHotelAtlas(*item.sprite)) {
-        EXPECT_TRUE(item.sprite->texture) << fileName << ": " << item.name << " has no art";
-      }
+      if (item.sprite) EXPECT_TRUE(item.sprite->texture) << fileName << ": " << item.name << " has no art";
       for (const engine::DrawPart& part : item.parts)
         EXPECT_TRUE(part.sprite && part.sprite->texture) << fileName << ": " << item.name << "/" << part.name;
       for (float u : {0.3f, 0.4f, 0.5f, 0.6f, 0.7f})
@@ -292,6 +279,48 @@ TEST_F(WindowScreenshotTest, TheMapsAchievementsButtonOpensTheListWhereItsRectsS
       << "the videos row, ready to claim";
 }
 
+// The upgrades from the map with the mouse: the list over the detail pane,
+// a level bought with coins, and the delivery handed over by the claim
+// popup, whose Claim closes it.
+TEST_F(WindowScreenshotTest, TheMapsUpgradesButtonOpensTheListAndABoughtLevelIsHandedOver) {
+  ReturningPlayer();
+  CurrencyManager::SetCoin(1, 1000);
+  app::BuildGame(eng());
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 6));
+  RunFrames(2);
+  // The map and the pane both have a "BtnUpgrade": the one drawn last is on top.
+  auto tap = [&](const std::string& name) {
+    std::vector<DrawItem> items = engine::DrawList::Build();
+    auto top = std::find_if(items.rbegin(), items.rend(), [&](const DrawItem& item) { return item.name == name; });
+    ASSERT_NE(top, items.rend()) << name;
+    engine::EventSystem::Current().Tap(sdl_test::PointIn(*top, 0.5f, 0.5f));
+  };
+  tap("BtnUpgrade");
+  RunFor(0.6);
+  ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIUpgrade));
+  std::vector<DrawItem> list = Shoot("upgrades.png", {"PictureFrame", "BtnUpgrade", "Detail"});
+  EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const DrawItem& item) { return item.text == "Check-in Desk"; }));
+
+  tap("BtnUpgrade");  // the desk's next level: 300 coins, delivered at once
+  ASSERT_TRUE(
+      driver().RunUntil([] { return PopupManager::Instance()->IsActivePopup(UIConstants::UIUpgradeClaim); }, 2));
+  RunFor(4);
+  // The popup lies over the map's item sprites, so no point of it is a plain
+  // colour to compare: its Claim label shows instead.
+  std::vector<DrawItem> claim = Shoot("upgrade_claim.png", {});
+  const auto label =
+      std::find_if(claim.begin(), claim.end(), [](const DrawItem& item) { return item.text == "Claim"; });
+  ASSERT_NE(label, claim.end());
+  EXPECT_TRUE(LabelDrawn(*label));
+  EXPECT_TRUE(
+      std::any_of(claim.begin(), claim.end(), [](const DrawItem& item) { return item.text == "Check-in Desk"; }));
+  tap("BtnClaim");
+  RunFor(0.6);
+  EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UIUpgradeClaim));
+  EXPECT_EQ(CurrencyManager::GetCoin(1), 700);
+  EXPECT_EQ(DataManager::Get()->GetDataHotel(1)->upgrade.GetModel(1)->claim_dv, 1);
+}
+
 // The first map visit of a day with the mouse: the daily bonus shows the
 // week with today's cell; a tap on it offers the doubled reward, "No,
 // thanks" opens the reward box, and its claim leaves the map.
@@ -324,52 +353,44 @@ TEST_F(WindowScreenshotTest, TheDailyBonusOpensOnTheFirstMapVisitOfTheDayAndIsCl
   EXPECT_EQ(DataManager::Get()->common.GetInt("dailybonus_idx"), 2);
 }
 
-// The upgrades from the map with the mouse: the list over the detail pane,
-// a level bought with coins, and the delivery handed over by the claim
-// popup, whose Claim closes it.
-TEST_F(WindowScreenshotTest, TheMapsUpgradesButtonOpensTheListAndABoughtLevelIsHandedOver) {
-  ReturningPlayer();
-  CurrencyManager::SetCoin(1, 1000);
-  app::BuildGame(eng());
-  ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 6));
-  RunFrames(2);
-  // The topmost item of that name (the map's Upgrade button lies under the list).
-  auto tap = [&](const std::string& name) {
-    std::vector<DrawItem> items = engine::DrawList::Build();
-    std::reverse(items.begin(), items.end());
-    engine::EventSystem::Current().Tap(sdl_test::PointIn(sdl_test::ItemNamed(items, name), 0.5f, 0.5f));
-  };
-  tap("BtnUpgrade");
-  RunFor(0.6);
-  ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIUpgrade));
-  std::vector<DrawItem> list = Shoot("upgrades.png", {"PictureFrame", "BtnUpgrade", "Detail"});
-  EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const DrawItem& item) { return item.text == "Check-in Desk"; }));
-
-  tap("BtnUpgrade");  // the desk's next level: 300 coins, delivered at once
-  ASSERT_TRUE(
-      driver().RunUntil([] { return PopupManager::Instance()->IsActivePopup(UIConstants::UIUpgradeClaim); }, 2));
-  RunFor(4);
-  // Over the real map, whose items lie under the panel, the panel's plain
-  // colour has no point clear of other items to be checked at.
-  std::vector<DrawItem> claim = Shoot("upgrade_claim.png", {});
-  EXPECT_TRUE(
-      std::any_of(claim.begin(), claim.end(), [](const DrawItem& item) { return item.text == "Check-in Desk"; }));
-  tap("BtnClaim");
-  RunFor(0.6);
-  EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UIUpgradeClaim));
-  EXPECT_EQ(CurrencyManager::GetCoin(1), 700);
-  EXPECT_EQ(DataManager::Get()->GetDataHotel(1)->upgrade.GetModel(1)->claim_dv, 1);
-}
-
 TEST_F(WindowScreenshotTest, TheFirstLevelShowsItsTopBarOverTheFloorOnceTheGoalBannerHasGone) {
   app::BuildGame(eng());
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 6));
   ASSERT_TRUE(driver().RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIGoal); }, 6));
   RunFor(2);
-  std::vector<DrawItem> level = Shoot("level.png", {"Ground", "RoomWall", "Corridor"}, false);
+  std::vector<DrawItem> level = Shoot("level.png", {"Ground", "RoomWall", "Corridor"});
   const DrawItem& time = sdl_test::ItemNamed(level, "TimeText");
   EXPECT_EQ(time.text, "1:58");
   EXPECT_TRUE(LabelDrawn(time));
+
+  // Later guests queue at the desk, the first showing its order in its bubble.
+  auto queued = [] {
+    const std::vector<DrawItem> items = engine::DrawList::Build();
+    const auto people = std::count_if(items.begin(), items.end(), [](const DrawItem& i) {
+      return i.kind == DrawItem::Kind::Skeleton && !i.parts.empty();
+    });
+    const bool order = std::any_of(items.begin(), items.end(),
+                                   [](const DrawItem& i) { return i.name == "Food" && i.sprite != nullptr; });
+    return people >= 4 && order;  // the two staff members and two guests
+  };
+  ASSERT_TRUE(driver().RunUntil(queued, 30));
+  RunFor(1);
+  Shoot("level_guests.png", {"Ground", "RoomWall", "Corridor"});
+
+  // The first bubble's moods: the drawn bubble takes the sad, then the angry colour.
+  for (const auto& [file, hex] : {std::pair{"level_sad.png", 0xf3c90c}, std::pair{"level_angry.png", 0xe2553d}}) {
+    SCOPED_TRACE(file);
+    const Color mood{((hex >> 16) & 0xff) / 255.0f, ((hex >> 8) & 0xff) / 255.0f, (hex & 0xff) / 255.0f, 1};
+    auto showing = [&] {
+      const std::vector<DrawItem> items = engine::DrawList::Build();
+      return std::any_of(items.begin(), items.end(), [&](const DrawItem& i) {
+        return i.name == "Bubble" && i.sprite &&
+               std::abs(i.color.r - mood.r) + std::abs(i.color.g - mood.g) + std::abs(i.color.b - mood.b) < 0.02f;
+      });
+    };
+    ASSERT_TRUE(driver().RunUntil(showing, 40));
+    Shoot(file, {"Ground"});
+  }
 }
 
 // A tutorial over the map as the window shows it: the screen dimmed but for
@@ -481,7 +502,7 @@ TEST_F(WindowScreenshotTest, TheFirstLevelPausesResumesAndLeavesItsLosePopupForT
   RunFor(0.6);
   ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIGamePause));
   ASSERT_TRUE(GamePlay::GamePlayManager::Instance()->IsPause());
-  Shoot("pause.png", {"Backdrop", "Root"}, false);
+  Shoot("pause.png", {"Backdrop", "Root"});
   tap("BtnContinue");
   RunFor(0.6);
   EXPECT_FALSE(GamePlay::GamePlayManager::Instance()->IsPause());
@@ -490,9 +511,36 @@ TEST_F(WindowScreenshotTest, TheFirstLevelPausesResumesAndLeavesItsLosePopupForT
   ASSERT_TRUE(
       driver().RunUntil([] { return PopupManager::Instance()->IsActivePopup(UIConstants::UIGameLose); }, limit + 5));
   RunFor(0.6);
-  Shoot("lose.png", {"Backdrop", "Root"}, false);
+  Shoot("lose.png", {"Backdrop", "Root"});
   tap("BtnClose");
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 4));
+}
+
+// The shop from the top bar's "+" with the mouse, and a bundle's purchase
+// asked in the stand-in confirmation, both where their rects say.
+TEST_F(WindowScreenshotTest, TheShopAndItsPurchaseConfirmationShowWhereTheirRectsSay) {
+  ReturningPlayer();
+  services::SetProductCatalogue(
+      std::make_shared<services::DesktopProductCatalogue>(services::StandInStoreSettings{"USD", 0.5}, nullptr));
+  services::SetPurchases(std::make_shared<services::DesktopPurchaseGateway>(nullptr));
+  app::BuildGame(eng());
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 6));
+  RunFor(1);  // the catalogue's prices have come
+  engine::EventSystem::Current().Tap(
+      sdl_test::PointIn(sdl_test::ItemNamed(engine::DrawList::Build(), "BtnAddGem"), 0.5f, 0.5f));
+  RunFor(1.5);
+  ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIShop));
+  std::vector<DrawItem> shop = Shoot("shop.png", {"Backdrop"});
+  EXPECT_TRUE(std::any_of(shop.begin(), shop.end(), [](const DrawItem& item) { return item.text == "$2.99"; }));
+
+  engine::EventSystem::Current().Tap(sdl_test::PointIn(sdl_test::ItemNamed(shop, "BtnBuy"), 0.5f, 0.5f));
+  // The real map's pictures lie under the whole panel, so its plain colour
+  // has no point to check; its question must be drawn.
+  std::vector<DrawItem> question = Shoot("purchase_confirmation.png", {});
+  auto asked = std::find_if(question.begin(), question.end(),
+                            [](const DrawItem& item) { return item.text == "Buy Starter Bundle for $2.99?"; });
+  ASSERT_NE(asked, question.end());
+  EXPECT_TRUE(LabelDrawn(*asked));
 }
 
 // The executable's window run on the dummy video driver: the game is built

@@ -1,11 +1,13 @@
 // The build's check that no picture is missing: every sprite that a
-// template, a skeleton or a table of content/ names exists in its atlas,
-// and the atlases drawn from art give it a picture, not a placeholder.
+// template, a skeleton, a table, an upgrade row or a floor of content/
+// names exists in its atlas, and the atlases drawn from art give it a
+// picture, not a placeholder.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -31,7 +33,7 @@ const fs::path kBuild = fs::path(build_settings::kBinaryDir);
 
 // Atlases that have no art yet: their sprites are named but drawn as
 // placeholders. Art added for one of them takes it off this list.
-const std::set<std::string> kNotDrawnYet = {"shop_atlas", "atlas1", "atlas2", "upgrade2", "atlas3", "upgrade3"};
+const std::set<std::string> kNotDrawnYet = {"atlas2", "upgrade2", "atlas3", "upgrade3"};
 
 struct Reference {
   std::string atlas, sprite, where;
@@ -53,6 +55,93 @@ void Collect(const json::Value& v, const std::string& where, std::vector<Referen
     for (auto it = v.begin(); it != v.end(); ++it) Collect(it.value(), where, out);
   } else if (v.is_array()) {
     for (const auto& item : v) Collect(item, where, out);
+  }
+}
+
+// The levels each upgrade configuration of a hotel has; a name without rows
+// counts as level 1, as the floor reads it.
+using Levels = std::map<std::string, std::set<int>>;
+
+std::set<int> LevelsOf(const Levels& levels, const std::string& config) {
+  auto it = levels.find(config);
+  return it == levels.end() ? std::set<int>{1} : it->second;
+}
+
+// Every name + "-level" + ... that a picture can take, one suffix per config.
+std::vector<std::string> Suffixed(const std::string& name, const std::vector<std::string>& configs,
+                                  const Levels& levels) {
+  std::vector<std::string> names{name};
+  for (const std::string& config : configs) {
+    std::vector<std::string> longer;
+    for (const std::string& n : names)
+      for (int level : LevelsOf(levels, config)) longer.push_back(n + "-" + std::to_string(level));
+    names = std::move(longer);
+  }
+  return names;
+}
+
+// The object and component ids of a template and the names of the objects
+// they are or belong to.
+void ObjectsById(const json::Value& object, std::map<std::string, std::string>& out) {
+  if (object.contains("id")) out[object["id"].get<std::string>()] = object.value("name", "");
+  for (const auto& c : object.value("components", json::Value::array()))
+    if (c.contains("id")) out[c["id"].get<std::string>()] = object.value("name", "");
+  for (const auto& child : object.value("children", json::Value::array())) ObjectsById(child, out);
+}
+
+void EachComponent(const json::Value& object, const std::function<void(const json::Value&)>& visit) {
+  for (const auto& c : object.value("components", json::Value::array())) visit(c);
+  for (const auto& child : object.value("children", json::Value::array())) EachComponent(child, visit);
+}
+
+// Names a hotel's upgrade rows, its floor and its map background build at
+// run time: the rows' pictures, the items re-skinned by their upgrade
+// levels, and the orders' pictures, from the hotel atlas or its upgrade
+// atlas.
+void FloorReferences(const fs::path& upgradeConfig, int hotel, std::vector<Reference>& out) {
+  const std::string atlas = "atlas" + std::to_string(hotel), upgrade = "upgrade" + std::to_string(hotel);
+  const std::string where = fs::relative(upgradeConfig, kContent).generic_string();
+  Levels levels;
+  const json::Value rows = json::Parse(Read(upgradeConfig));
+  for (const auto& row : rows["data"]) {
+    levels[row["configName"].get<std::string>()].insert(row["level"].get<int>());
+    out.push_back({upgrade, row["img"].get<std::string>(), where});
+  }
+  const std::string floorName = "hotel" + std::to_string(hotel);
+  const fs::path hotelFolder = "Hotel" + std::to_string(hotel);
+  const std::string mapName = "map_bg_" + std::to_string(hotel);
+  for (const fs::path& floor :
+       {kContent / "archives/GamePlayData/Hotel" / hotelFolder / floorName / (floorName + ".json"),
+        upgradeConfig.parent_path() / floorName / (floorName + ".json"),
+        kContent / "archives/Bundles/MapBg" / (mapName + ".bundle") / (mapName + ".json"),
+        upgradeConfig.parent_path() / (mapName + ".bundle") / (mapName + ".json")}) {
+    if (!fs::exists(floor)) continue;
+    const json::Value root = json::Parse(Read(floor));
+    const std::string at = fs::relative(floor, kContent).generic_string();
+    std::map<std::string, std::string> objects;
+    ObjectsById(root, objects);
+    EachComponent(root, [&](const json::Value& c) {
+      const json::Value fields = c.value("fields", json::Value::object());
+      const bool reskinned = c["type"] == "ResourceFile" || c["type"] == "ResourceItemMap";
+      if (reskinned && fields.contains("upgradeByConfigName")) {
+        std::vector<json::Value> images;
+        if (fields.contains("imgItem")) images.push_back(fields["imgItem"]);
+        for (const auto& ref : fields.value("listImgItem", json::Value::array())) images.push_back(ref);
+        // A map item shown only until its item unlocks (a scaffold) is seen at level 1 only.
+        const std::string config = fields["upgradeByConfigName"].get<std::string>();
+        const Levels seen = fields.value("invert", false) ? Levels{{config, {1}}} : levels;
+        for (const auto& ref : images)
+          for (const std::string& name : Suffixed(objects[ref["ref"].get<std::string>()], {config}, seen))
+            out.push_back({fields.value("loadFromAtlas", true) ? atlas : upgrade, name, at});
+      }
+      if (c["type"] == "GamePlayConfig")
+        for (const auto& food : fields.value("listFoodInfor", json::Value::array())) {
+          if (food.value("foodImage", "").empty()) continue;
+          for (const std::string& name : Suffixed(food["foodImage"].get<std::string>(),
+                                                  food.value("loadFoodByUpgrade", std::vector<std::string>{}), levels))
+            out.push_back({food.value("loadFromAtlas", false) ? atlas : upgrade, name, at});
+        }
+    });
   }
 }
 
@@ -84,6 +173,10 @@ class SpriteReferencesTest : public testing_support::EngineTest {
       const fs::path rel = fs::relative(entry.path(), kContent);
       if (!entry.is_regular_file() || entry.path().extension() != ".json" || *rel.begin() == "art") continue;
       Collect(json::Parse(Read(entry.path())), rel.generic_string(), out);
+      if (entry.path().filename() == "UpgradeConfig.json") {
+        const std::string folder = entry.path().parent_path().filename().string();  // "HotelN"
+        FloorReferences(entry.path(), std::stoi(folder.substr(5)), out);
+      }
     }
     // Names the code builds from tables and rewards.
     TableManager::Instance()->LoadLocalConfig();

@@ -73,7 +73,8 @@ TEST_F(LifeCycleTest, TheLastGuestLeavingEndsTheLevelAndTheResultFollowsTheGoal)
     GuestsLeave(1);
     EXPECT_TRUE(GamePlayManager::HasGameResult());
     EXPECT_EQ(GamePlayManager::previousState.get(), c.result);
-    EXPECT_TRUE(level->IsPause()) << "the result holds the floor";
+    EXPECT_TRUE(driver().RunUntil([&] { return level->IsPause(); }, 3))
+        << "the result holds the floor once the main character's reaction played";
     const bool won = c.result == GamePreviousState::Win;
     EXPECT_EQ(DataManager::Get()->GetDataHotel(1)->Level(), won ? 3 : 0);
     EXPECT_EQ(HeartManager::GetHeart(), won ? lives : lives - 1) << "a loss spends its life at once";
@@ -108,10 +109,12 @@ TEST_F(LifeCycleTest, AWinByGuestsHoldsTheClock) {
   Play(5);
   GuestsLeave(1);
   ASSERT_EQ(GamePlayManager::previousState.get(), GamePreviousState::Win);
+  ASSERT_TRUE(driver().RunUntil([&] { return level->IsPause(); }, 3)) << "after the main character's reaction";
   const int counted = bar()->countTime;
+  const std::string shown = bar()->txtTime->text;
   Play(3);
   EXPECT_EQ(bar()->countTime, counted) << "the result pauses the floor, its clock included";
-  EXPECT_EQ(bar()->txtTime->text, "55");
+  EXPECT_EQ(bar()->txtTime->text, shown);
 }
 
 TEST_F(LifeCycleTest, AForbiddenMissEndsTheLevelAtOnceWhenNoSecondChanceIsOffered) {
@@ -128,7 +131,8 @@ TEST_F(LifeCycleTest, AForbiddenMissEndsTheLevelAtOnceWhenNoSecondChanceIsOffere
   EXPECT_EQ(GamePlayManager::previousState.get(), GamePreviousState::Trash);
   EXPECT_EQ(GamePlayManager::dataCount->no_banished, 1);
   EXPECT_EQ(HeartManager::GetHeart(), lives - 1);
-  EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIGameLose));
+  EXPECT_TRUE(driver().RunUntil([] { return PopupManager::Instance()->IsActivePopup(UIConstants::UIGameLose); }, 3))
+      << "after the main character's reaction";
 }
 
 TEST_F(LifeCycleTest, OnceUnlockedASecondChanceIsOfferedForTheReasonAndCountedPerLevel) {

@@ -228,7 +228,7 @@ TEST_F(SecondChanceTest, TooFewGemsOpenTheShopAndPayNothing) {
   UISecondChance* offer = Offer();
   ASSERT_TRUE(Tap(offer->btnOpenPopup));
   ASSERT_TRUE(Tap(offer->btnBuy));
-  EXPECT_TRUE(log().Contains("LoadPopup : Prefabs/UI/Map/UIShop NULL")) << "the shop is asked for";
+  EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIShop)) << "the shop opens";
   EXPECT_EQ(CurrencyManager::GetGem(), 19);
   EXPECT_TRUE(level->IsPause());
   RunFor(1);

@@ -40,12 +40,15 @@ class ResultPopupsTest : public level_test::LevelScreensTest {
   }
   UIGameWin* Win() {
     level->HandleGameWin();
+    // The popup follows the main character's reaction.
+    driver().RunUntil([] { return PopupManager::Instance()->IsActivePopup(UIConstants::UIGameWin); }, 3);
     RunFrames(1);
     return Open<UIGameWin>(UIConstants::UIGameWin);
   }
   UIGameLose* Lose(GamePreviousState reason) {
     GamePlayManager::previousState = reason;
     level->HandleGameLose();
+    driver().RunUntil([] { return PopupManager::Instance()->IsActivePopup(UIConstants::UIGameLose); }, 3);
     RunFrames(1);
     return Open<UIGameLose>(UIConstants::UIGameLose);
   }
@@ -229,7 +232,7 @@ TEST_F(ResultPopupsTest, RetryStartsTheLevelAgainInPlaceOnlyWithALifeLeft) {
   UIGameLose* lose = Lose(GamePreviousState::NotEnoughKey);
   ASSERT_EQ(HeartManager::GetHeart(), 0) << "the loss spent the last life";
   ASSERT_TRUE(Tap(lose->btnPlay));
-  EXPECT_TRUE(log().Contains("LoadPopup : Prefabs/UI/Map/UIBuyHeart NULL")) << "the buy-lives popup is asked for";
+  EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIBuyHeart)) << "the buy-lives popup opens";
   EXPECT_TRUE(GamePlayManager::HasGameResult()) << "the level stays on its lose popup";
   EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIGameLose));
 

@@ -13,6 +13,7 @@
 #include "level/ui/ui_canvas_gameplay.h"
 #include "level_screens_fixture.h"
 #include "platform/engine/component.h"
+#include "store/buy/buy_boost_controller.h"
 
 namespace {
 
@@ -171,10 +172,15 @@ TEST_F(TopBarTest, AGenieOrRocketOwnedIsSpentAndRaisesItsNotice) {
   EXPECT_EQ(GameSupport::countUsingMusicShow.get(), 1);
   EXPECT_TRUE(GamePlay::EffectManager::Instance()->fxBoostMusic);
 
-  ASSERT_TRUE(Tap(boosters()->btnRocket));  // none left: the shop of boosters
+  ASSERT_TRUE(Tap(boosters()->btnRocket));  // none left: the buy-booster popup holds the level
   EXPECT_EQ(heard->rockets, 1);
-  EXPECT_TRUE(log().Contains("LoadPopup : Prefabs/UI/Map/UIBuyBoost NULL"));
-  EXPECT_FALSE(level->IsPause()) << "a buy popup that cannot open does not hold the level";
+  auto* buy = dynamic_cast<BuyBoostController*>(PopupManager::Instance()->uiPool[UIConstants::UIBuyBoost].get());
+  ASSERT_NE(buy, nullptr);
+  EXPECT_EQ(buy->boostType, BoostType::Rocket);
+  EXPECT_TRUE(level->IsPause());
+  buy->OnClickBtnClose();
+  RunFor(0.5);
+  EXPECT_FALSE(level->IsPause()) << "closing it resumes the level";
 
   level->HandleGameWin();
   Tap(boosters()->btnGenie);

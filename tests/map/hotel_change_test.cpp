@@ -81,6 +81,11 @@ TEST_F(HotelChangeTest, ChoosingAHotelReloadsItsBackgroundResourcesAndLevelsThen
   MapController* map = EnterMap();
   ASSERT_NE(map, nullptr);
   RunFor(0.5);
+  UIPopup* pack = TopPopup();
+  ASSERT_NE(pack, nullptr);
+  EXPECT_EQ(pack->popupName, UIConstants::UIStarterPack) << "hotel 1's welcome pack";
+  pack->OnClickBtnClose();
+  RunFor(0.5);
   ASSERT_EQ(TopPopup(), nullptr);
   std::vector<std::pair<int, int>> changes;
   EventManager::Subscribe<OnMapChangeEvent>(

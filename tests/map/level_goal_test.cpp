@@ -15,7 +15,8 @@
 #include "online/analytics/firebase_controller.h"
 #include "screens/popups/ui_constants.h"
 #include "screens/tips/hint_text.h"
-#include "store/shop/buy_boost_controller.h"
+#include "store/buy/buy_boost_controller.h"
+#include "store/buy/buy_heart_controller.h"
 
 namespace {
 
@@ -222,14 +223,16 @@ TEST_F(LevelGoalTest, PlayWithoutALifeOpensTheBuyLivesPopupWithTheSameHideCallba
   RunFor(0.5);
   while (HeartManager::CanPlay()) HeartManager::Minus();
   int hidden = 0;
+  const std::string file = UIConstants::UIBuyHeart + ".json";
+  RemoveTemplate(UIConstants::UIBuyHeart);
   Screen()->OnClickBtnPlay([&] { ++hidden; });
-  EXPECT_EQ(hidden, 1) << "no buy-lives popup yet: the chain goes on at once";
+  EXPECT_EQ(hidden, 1) << "no buy-lives popup: the chain goes on at once";
 
-  WriteTemplate(UIConstants::UIBuyHeart, popup_test::kPlainPopup);
+  std::filesystem::copy_file(saved_ / file, dir_.path() / file);
   Screen()->OnClickBtnPlay([&] { ++hidden; });
   UIPopup* top = TopPopup();
   ASSERT_NE(top, nullptr);
-  EXPECT_EQ(top->popupName, UIConstants::UIBuyHeart);
+  EXPECT_NE(dynamic_cast<BuyHeartController*>(top), nullptr);
   EXPECT_EQ(hidden, 1);
   top->OnClickBtnClose();
   RunFor(0.5);

@@ -58,6 +58,7 @@ class MapTest : public popup_test::PopupTest {
     DownloadData::Instance()->checkCalls = 1;
     TableManager::Instance()->Init();
     GamePlay::GamePlayDataManager::GetGeneralData();
+    DailyBonusManager::SaveDailyBonusState();  // today's bonus claimed: it has tests of its own
     engine::Object* holder = engine::NewObject("GamePlayManager");
     engine::DontDestroyOnLoad(holder);
     holder->AddComponent<GamePlay::GamePlayManager>();

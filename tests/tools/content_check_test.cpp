@@ -113,9 +113,10 @@ TEST_F(ContentCheckTool, AnEntryNamingWhatDoesNotExistFailsWithItsFileAndEntry) 
       {"a picture not in the atlas", "downloads/hotels/hotel2/Hotel2/UpgradeConfig.json",
        [](json::Value& v) { v["data"][0]["img"] = "missing-1"; },
        "content/downloads/hotels/hotel2/Hotel2/UpgradeConfig.json: checkin_counter level 1: img \"missing-1\""},
-      {"a picture the drawn atlas lacks", "GamePlayData/Hotel/Hotel1/UpgradeConfig.json",
-       [](json::Value& v) { v["data"][0]["img"] = "checkin_desk-9"; },
-       "content/GamePlayData/Hotel/Hotel1/UpgradeConfig.json: checkin_desk level 1: img \"checkin_desk-9\""},
+      {"a picture not drawn", "GamePlayData/Hotel/Hotel1/UpgradeConfig.json",
+       [](json::Value& v) { v["data"][0]["img"] = "missing-1"; },
+       "content/GamePlayData/Hotel/Hotel1/UpgradeConfig.json: checkin_desk level 1: img \"missing-1\" is not in "
+       "upgrade1"},
       {"a food of no floor", "game_config/table_achievement.json",
        [](json::Value& v) {
          for (auto& row : v)

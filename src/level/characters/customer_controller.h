@@ -73,6 +73,8 @@ class CustomerController : public CharacterBase {
   bool IsInRoom() const { return status == CharacterStatus::InRoom; }
   bool IsReceiveRoom() const { return roomInfor.roomPositionId != -1; }
   bool IsNotHaveFood() const { return currentFoodIndex >= static_cast<int>(dataBaseFood.size()); }
+  // The order in play (the step being served), or nothing.
+  const FoodInfor* GetPreviousFoodInfor() const { return currentFoodInfor ? &*currentFoodInfor : nullptr; }
   bool IsGoOutIfMissOrder() const { return currentFoodInfor && currentFoodInfor->missOrderGoOut; }
   void PlaySoundHappy();
   void PlaySoundAngry();

@@ -1,5 +1,7 @@
+#include "level/characters/player_controller.h"
+#include "level/characters/receptionist_controller.h"
 #include "level/floor/customer_manager.h"
-#include "level/floor/floor_stand_ins.h"
+#include "level/floor/positon_check_manager.h"
 #include "level/game_play_data_manager.h"
 #include "level/game_play_manager.h"
 #include "level/game_support.h"
@@ -20,6 +22,10 @@ void GamePlayManager::RefreshLevel() {
   CustomerManager* guests = CustomerManager::Instance();
   if (engine::Object* main = guests ? guests->mainChar.get() : nullptr)
     if (auto* player = main->GetComponent<PlayerController>()) player->RefreshPlayer();
+  // The receptionist's waits and queue end with the level too, or a walk left
+  // running would complete on the next level's floor.
+  if (engine::Object* desk = guests ? guests->reception.get() : nullptr)
+    if (auto* receptionist = desk->GetComponent<ReceptionistController>()) receptionist->Refresh();
   UiCanvasGameplay::Instance()->HideCanvas();
   if (UiTopbarGameplay* bar = UiTopbarGameplay::Instance()) bar->ResetTopbar();
   if (guests) guests->HideAllCus();

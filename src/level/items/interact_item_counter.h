@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "level/items/interact_item_base.h"
 #include "platform/json/record.h"
 
@@ -19,6 +21,10 @@ class InteractItemCounter : public InteractItemBase {
   // Shows the rooms' marks for a guest checking in; with no room free the
   // receptionist says so and the dirty rooms get hints.
   static void OfferRooms();
+  // After the marks were shown: with no free room the receptionist says so
+  // for 1.5 s and the dirty rooms get hints; with marks already shown
+  // before, the free rooms get hints.
+  static void HintRooms(int countFree, const std::vector<int>& freeRooms, bool shownBefore);
 };
 
 }  // namespace GamePlay

@@ -1,7 +1,9 @@
 #include "level/items/interact_item_manager.h"
 
-#include "level/floor/floor_stand_ins.h"
+#include "level/characters/player_controller.h"
+#include "level/characters/receptionist_controller.h"
 #include "level/floor/game_play_config.h"
+#include "level/floor/positon_check_manager.h"
 #include "level/items/interact_item_counter.h"
 #include "level/items/interact_to_move.h"
 #include "platform/engine/object.h"

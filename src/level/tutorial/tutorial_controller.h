@@ -44,6 +44,9 @@ class TutorialController : public SingletonOnce<TutorialController> {
   // The triggers the guests send: a bubble showed its order, a guest finished a service.
   void OnBubbleShowEvent() {}
   void OnCusFinishHappyEvent() {}
+  // The triggers the staff send: an action ended (back to idle).
+  void OnMainCharFinishActionEvent() {}
+  void OnReceptionFinishActionEvent() {}
   // The server's progress replaces the running level: a running tutorial ends.
   void OnChooseServer() {}
 };

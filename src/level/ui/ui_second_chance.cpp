@@ -4,9 +4,11 @@
 
 #include "foundation/currency/currency_manager.h"
 #include "foundation/tables/table_manager.h"
+#include "level/characters/player_controller.h"
+#include "level/characters/receptionist_controller.h"
 #include "level/effects/effect_manager.h"
 #include "level/floor/customer_manager.h"
-#include "level/floor/floor_stand_ins.h"
+#include "level/floor/positon_check_manager.h"
 #include "level/flow/level_staff.h"
 #include "level/game_play_manager.h"
 #include "level/game_support.h"

@@ -3,15 +3,16 @@
 #include "foundation/currency/currency_manager.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/tables/table_manager.h"
+#include "level/characters/player_controller.h"
+#include "level/characters/receptionist_controller.h"
 #include "level/floor/customer_manager.h"
-#include "level/floor/floor_stand_ins.h"
 #include "level/game_play_manager.h"
 #include "map/boosters/boost_manager.h"
 #include "map/level_goal/booster_controller.h"
 #include "platform/templates/component_registry.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_constants.h"
-#include "store/shop/buy_boost_controller.h"
+#include "store/buy/buy_boost_controller.h"
 
 ENGINE_REGISTER_COMPONENT(BoosterButton);
 

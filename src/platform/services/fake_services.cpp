@@ -9,7 +9,8 @@ FakeServices InstallFakeServices() {
                  std::make_shared<FakeReachabilityService>(),   std::make_shared<LocalNotificationSchedule>(),
                  std::make_shared<StandInSocialLoginService>(), std::make_shared<StandInPushService>(),
                  std::make_shared<FakeFormPostTransport>(),     std::make_shared<MemoryCredentialStore>(),
-                 std::make_shared<FakeMobileAdsNetwork>(),      std::make_shared<FakeMediationAdsNetwork>()};
+                 std::make_shared<FakeMobileAdsNetwork>(),      std::make_shared<FakeMediationAdsNetwork>(),
+                 std::make_shared<FakeProductCatalogue>(),      std::make_shared<FakePurchaseGateway>()};
   SetAnalytics(f.analytics);
   SetAttribution(f.attribution);
   SetReachability(f.reachability);
@@ -20,6 +21,8 @@ FakeServices InstallFakeServices() {
   SetCredentials(f.credentials);
   SetMobileAds(f.mobileAds);
   SetMediationAds(f.mediationAds);
+  SetProductCatalogue(f.productCatalogue);
+  SetPurchases(f.purchases);
   return f;
 }
 

@@ -12,6 +12,8 @@
 #include "platform/services/push/push_service.h"
 #include "platform/services/reachability/reachability_service.h"
 #include "platform/services/social/social_login_service.h"
+#include "platform/services/store/fake_product_catalogue.h"
+#include "platform/services/store/fake_purchase_gateway.h"
 
 namespace services {
 
@@ -27,6 +29,8 @@ struct FakeServices {
   std::shared_ptr<MemoryCredentialStore> credentials;
   std::shared_ptr<FakeMobileAdsNetwork> mobileAds;
   std::shared_ptr<FakeMediationAdsNetwork> mediationAds;
+  std::shared_ptr<FakeProductCatalogue> productCatalogue;
+  std::shared_ptr<FakePurchaseGateway> purchases;
 };
 
 // Makes fresh fakes the services of the current run and returns them.

@@ -6,6 +6,8 @@
 #include "platform/services/ads/desktop_mobile_ads_network.h"
 #include "platform/services/analytics/desktop_analytics_service.h"
 #include "platform/services/attribution/desktop_attribution_service.h"
+#include "platform/services/store/desktop_product_catalogue.h"
+#include "platform/services/store/desktop_purchase_gateway.h"
 
 namespace services {
 
@@ -22,6 +24,8 @@ struct ServiceSet {
   std::shared_ptr<ICredentialStore> credentials;
   std::shared_ptr<IMobileAdsNetwork> mobileAds;
   std::shared_ptr<IMediationAdsNetwork> mediationAds;
+  std::shared_ptr<IProductCatalogue> productCatalogue;
+  std::shared_ptr<IPurchaseGateway> purchases;
 };
 
 engine::RunStatic<ServiceSet>& Current() {
@@ -112,6 +116,18 @@ std::shared_ptr<IMediationAdsNetwork> MediationAds() {
   });
 }
 
+std::shared_ptr<IProductCatalogue> ProductCatalogue() {
+  return Get(&ServiceSet::productCatalogue, []() -> std::shared_ptr<IProductCatalogue> {
+    return std::make_shared<DesktopProductCatalogue>(
+        StandInStoreSettings{Settings().storeCurrencyCode, Settings().catalogueDelaySeconds}, Events());
+  });
+}
+
+std::shared_ptr<IPurchaseGateway> Purchases() {
+  return Get(&ServiceSet::purchases,
+             []() -> std::shared_ptr<IPurchaseGateway> { return std::make_shared<DesktopPurchaseGateway>(Events()); });
+}
+
 void SetAnalytics(std::shared_ptr<IAnalyticsService> service) { Current()->analytics = std::move(service); }
 void SetAttribution(std::shared_ptr<IAttributionService> service) { Current()->attribution = std::move(service); }
 void SetReachability(std::shared_ptr<IReachabilityService> service) { Current()->reachability = std::move(service); }
@@ -124,5 +140,9 @@ void SetFormPost(std::shared_ptr<IFormPostTransport> service) { Current()->formP
 void SetCredentials(std::shared_ptr<ICredentialStore> service) { Current()->credentials = std::move(service); }
 void SetMobileAds(std::shared_ptr<IMobileAdsNetwork> service) { Current()->mobileAds = std::move(service); }
 void SetMediationAds(std::shared_ptr<IMediationAdsNetwork> service) { Current()->mediationAds = std::move(service); }
+void SetProductCatalogue(std::shared_ptr<IProductCatalogue> service) {
+  Current()->productCatalogue = std::move(service);
+}
+void SetPurchases(std::shared_ptr<IPurchaseGateway> service) { Current()->purchases = std::move(service); }
 
 }  // namespace services

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
+#include "build/build_settings.h"
 #include "platform/services/ads/mediation_ads_network.h"
 #include "platform/services/ads/mobile_ads_network.h"
 #include "platform/services/analytics/analytics_service.h"
@@ -14,6 +16,8 @@
 #include "platform/services/push/push_service.h"
 #include "platform/services/reachability/reachability_service.h"
 #include "platform/services/social/social_login_service.h"
+#include "platform/services/store/product_catalogue.h"
+#include "platform/services/store/purchase_gateway.h"
 
 // The outside services of the current engine run. Each one starts as this
 // machine's stand-in, made on first use; a host or a test replaces any of
@@ -34,6 +38,10 @@ struct DesktopSettings {
   // The ad networks' stand-ins: a load succeeds after this, a shown ad lasts this.
   double adLoadDelaySeconds = 1;
   double adSeconds = 5;
+  // The product catalogue's stand-in: the currency of its prices, and how
+  // long after the request its list is ready.
+  std::string storeCurrencyCode = build_settings::kStoreCurrency;
+  double catalogueDelaySeconds = build_settings::kStoreCatalogueDelaySeconds;
 };
 void SetDesktopSettings(DesktopSettings settings);
 const DesktopSettings& GetDesktopSettings();
@@ -51,6 +59,8 @@ std::shared_ptr<IFormPostTransport> FormPost();
 std::shared_ptr<ICredentialStore> Credentials();
 std::shared_ptr<IMobileAdsNetwork> MobileAds();
 std::shared_ptr<IMediationAdsNetwork> MediationAds();
+std::shared_ptr<IProductCatalogue> ProductCatalogue();
+std::shared_ptr<IPurchaseGateway> Purchases();
 
 void SetAnalytics(std::shared_ptr<IAnalyticsService> service);
 void SetAttribution(std::shared_ptr<IAttributionService> service);
@@ -62,5 +72,7 @@ void SetFormPost(std::shared_ptr<IFormPostTransport> service);
 void SetCredentials(std::shared_ptr<ICredentialStore> service);
 void SetMobileAds(std::shared_ptr<IMobileAdsNetwork> service);
 void SetMediationAds(std::shared_ptr<IMediationAdsNetwork> service);
+void SetProductCatalogue(std::shared_ptr<IProductCatalogue> service);
+void SetPurchases(std::shared_ptr<IPurchaseGateway> service);
 
 }  // namespace services

@@ -5,13 +5,13 @@
 #include "platform/json/record.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "store/starter_pack/starter_pack_manager.h"
+#include "store/starter_pack/starter_pack_type.h"
 
-// The map's starter-pack button; the map screen sets its pack and its
-// countdown. Its tap opens nothing until the packs land.
+// The map's starter-pack button: the map screen sets its pack and countdown
+// text; a press (with the internet) opens that pack's popup for the current
+// hotel.
 class StarterPackButton : public engine::Component {
  public:
-  STARTER_PACK type = STARTER_PACK::NONE;
   engine::Ref<engine::Button> btnStarterPack;
   engine::Ref<engine::Text> txtTimer;
 
@@ -19,4 +19,11 @@ class StarterPackButton : public engine::Component {
   JSON_FIELD(btnStarterPack)
   JSON_FIELD(txtTimer)
   JSON_FIELDS_END
+
+  STARTER_PACK type = STARTER_PACK::NONE;
+
+  void OnClickBtnStarterPack();
+
+ protected:
+  void Awake() override;
 };

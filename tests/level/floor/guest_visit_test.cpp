@@ -54,7 +54,8 @@ TEST_F(GuestVisitTest, OneGuestArrivesQueuesChecksInSleepsPaysAndLeavesAndTheLev
   EXPECT_EQ(guest.mood, BubbleStatus::Happy);
 
   ASSERT_TRUE(play.TapObject("checkin_desk"));
-  EXPECT_EQ(Room(kRoom1)->CurrentState(), "enable") << "the desk shows which rooms are free";
+  EXPECT_TRUE(play.AdvanceUntil([&] { return Room(kRoom1)->CurrentState() == "enable"; }, 2))
+      << "the receptionist at the desk shows which rooms are free";
   ASSERT_TRUE(play.TapObject("room_1"));
   EXPECT_EQ(Room(kRoom1)->status, ItemStatus::CheckIn);
   EXPECT_EQ(Room(kRoom1)->CurrentState(), "checkedin");
@@ -75,6 +76,7 @@ TEST_F(GuestVisitTest, OneGuestArrivesQueuesChecksInSleepsPaysAndLeavesAndTheLev
   EXPECT_EQ(Room(kRoom1)->CurrentState(), "dirty");
 
   ASSERT_TRUE(play.TapObject("checkout_desk"));
+  ASSERT_TRUE(play.AdvanceUntil([&] { return play.Counters().gold > 12; }, 5)) << "the receptionist walks there";
   EXPECT_EQ(play.Counters().gold, 12 + 15) << "the check-out price while happy";
   EXPECT_FALSE(play.HasResult()) << "the guest is still walking out";
   ASSERT_TRUE(play.AdvanceUntil([&] { return play.HasResult(); }, 15));

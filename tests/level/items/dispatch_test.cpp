@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "level/floor/floor_stand_ins.h"
+#include "level/characters/player_controller.h"
+#include "level/characters/receptionist_controller.h"
+#include "level/floor/positon_check_manager.h"
 #include "level/items/interact_item_manager.h"
 #include "platform/engine/object.h"
 #include "support/engine_fixture.h"

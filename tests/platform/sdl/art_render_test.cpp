@@ -197,4 +197,46 @@ TEST_F(ArtRenderTest, TheSampleGuestMovesInEachAnimation) {
   EXPECT_NE(before.corners[0], after.corners[0]) << "the leg swings";
 }
 
+// The floor's people of the built content, one a row, in each animation
+// the level plays: every part drawn from its art.
+TEST_F(ArtRenderTest, TheFloorsPeopleMoveInEachAnimation) {
+  struct Person {
+    const char* skeleton;
+    std::vector<const char*> moves;
+  };
+  const std::vector<const char*> guest = {"Idle", "Walk", "Wait", "Boil", "Angry", "Happy", "Face_smile", "Talk"};
+  const std::vector<const char*> staff = {"Idle", "Run", "Job", "Hand_left_middle", "Hand_right_middle",
+                                          "Fail", "Win", "Lose"};
+  const Person people[] = {{"Guest", guest},  {"Guest2", guest}, {"Guest3", guest},
+                           {"Guest4", guest}, {"Staff", staff},  {"Receptionist", staff}};
+  engine::Object* canvas = OverlayCanvas("Canvas");
+  std::vector<std::string> names;
+  for (size_t row = 0; row < std::size(people); ++row)
+    for (size_t col = 0; col < people[row].moves.size(); ++col) {
+      names.push_back(std::string(people[row].skeleton) + "/" + people[row].moves[col]);
+      const engine::Vector2 at{-472.5f + 135 * col, 700.0f - 300 * row};
+      engine::Object* o = UiObject(canvas, names.back(), RectSpec().Pos(at).Size({100, 170}).Pivot({0.5f, 0}));
+      o->SetActive(false);
+      auto* body = o->AddComponent<engine::SkeletonGraphic>();
+      body->skeletonDataAsset = std::string("Skeletons/Characters/") + people[row].skeleton;
+      body->startingAnimation = people[row].moves[col];
+      body->startingLoop = true;
+      o->SetActive(true);
+    }
+  EXPECT_TRUE(log().Errors().empty());
+  for (int i = 0; i < 3; ++i) Step(0.1);
+  auto items = engine::DrawList::Build();
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const engine::DrawItem& item = sdl_test::ItemNamed(items, name);
+    EXPECT_EQ(item.animation, name.substr(name.find('/') + 1));
+    ASSERT_EQ(item.parts.size(), 6u);
+    for (const engine::DrawPart& part : item.parts) EXPECT_TRUE(part.sprite && part.sprite->texture) << part.name;
+  }
+  frame_.Render(items, 1080, 1920);
+  const std::filesystem::path png = sdl_test::ArtefactPath("characters.png");
+  frame_.SavePng(png);
+  std::cout << "screenshot: " << png.string() << "\n";
+}
+
 }  // namespace

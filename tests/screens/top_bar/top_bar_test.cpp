@@ -17,6 +17,7 @@
 #include "screens/popups/ui_constants.h"
 #include "screens/top_bar/top_bar_controller.h"
 #include "screens/top_bar/top_bar_manager.h"
+#include "store/shop/bundle_controller.h"
 #include "store/shop/shop_controller.h"
 
 namespace {
@@ -187,13 +188,15 @@ TEST_F(TopBarTest, CoinsFollowTheConfiguredHotelRule) {
 }
 
 TEST_F(TopBarTest, ItsButtonsOpenTheShopAndTheSettings) {
-  WriteTemplate(UIConstants::UIShop,
-                R"json({"name": "Shop", "components": [{"type": "Canvas"}, {"type": "ShopController"}]})json");
-  ASSERT_TRUE(bar().btnAddGem->Click());
-  ASSERT_NE(ShopController::Instance(), nullptr);
-  EXPECT_FALSE(ShopController::Instance()->hideShowMoreBtn);
   ASSERT_TRUE(bar().btnSetting->Click());
   EXPECT_EQ(log().Errors(), std::vector<std::string>{"LoadPopup : Prefabs/UI/Map/UISetting NULL"});
+  ASSERT_TRUE(bar().btnAddGem->Click());
+  ShopController* shop = ShopController::Instance();
+  ASSERT_NE(shop, nullptr);
+  // In its first state: the third bundle card waits for view more.
+  ASSERT_EQ(shop->bundleController->listBundleItems.size(), 3u);
+  EXPECT_FALSE(shop->bundleController->listBundleItems[2]->gameObject()->activeSelf());
+  EXPECT_FALSE(bar().btnSetting->gameObject()->activeSelf()) << "the shop's configuration hides it";
 }
 
 TEST_F(TopBarTest, OnlyTheFirstInitCreatesTheBar) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "../popups/popup_test_support.h"
+#include "foundation/tables/table_manager.h"
 #include "level/game_play_manager.h"
 #include "map/upgrade/upgrade_args.h"
 #include "map/upgrade/upgrade_manager.h"
 #include "screens/popups/ui_coming_soon.h"
 #include "screens/popups/ui_constants.h"
+#include "store/shop/bundle_controller.h"
 #include "store/shop/iap_small_controller.h"
 #include "store/shop/shop_controller.h"
 
@@ -24,8 +26,7 @@ class OpenersTest : public PopupTest {
  protected:
   void SetUp() override {
     PopupTest::SetUp();
-    WriteTemplate(UIConstants::UIShop, PopupOf("ShopController"));
-    WriteTemplate(UIConstants::UISmallIAP, PopupOf("IAPSmallController"));
+    TableManager::Instance()->LoadLocalConfig();  // the shop's cards
     WriteTemplate(UIConstants::UIUpgrade, PopupOf("UIPopup"));
   }
   UIPopup* Entry(const std::string& key) {
@@ -39,13 +40,14 @@ TEST_F(OpenersTest, AnOpenShopIsReusedInsteadOfOpeningASecond) {
   auto* shop = dynamic_cast<ShopController*>(Entry(UIConstants::UIShop));
   ASSERT_NE(shop, nullptr);
   EXPECT_EQ(ShopController::Instance(), shop);
-  EXPECT_EQ(shop->initCalls, 1);
-  EXPECT_TRUE(shop->hideShowMoreBtn);
+  BundleController& cards = *shop->bundleController;
+  ASSERT_EQ(cards.listBundleItems.size(), 3u);
+  EXPECT_TRUE(cards.listBundleItems[2]->gameObject()->activeSelf()) << "every card, at once";
 
   UIUtils::OpenShop(nullptr, false);
   EXPECT_EQ(engine::FindObjectsOfType<ShopController>().size(), 1u);
-  EXPECT_EQ(shop->initCalls, 2);
-  EXPECT_FALSE(shop->hideShowMoreBtn);
+  EXPECT_EQ(cards.listBundleItems.size(), 3u) << "the open shop keeps its cards";
+  EXPECT_TRUE(cards.listBundleItems[2]->gameObject()->activeSelf());
   EXPECT_EQ(PopupManager::sortingOrder.get(), 3);
 }
 
@@ -53,7 +55,9 @@ TEST_F(OpenersTest, TheSmallShopIsToldTheMissingGems) {
   UIUtils::OpenSmallIAP(35);
   auto* shop = dynamic_cast<IAPSmallController*>(Entry(UIConstants::UISmallIAP));
   ASSERT_NE(shop, nullptr);
-  EXPECT_EQ(shop->gemNeed, 35);
+  ASSERT_EQ(shop->cards.size(), 3u);
+  EXPECT_EQ(shop->cards[0]->data->id, 1) << "below the first pack's 50 gems";
+  EXPECT_EQ(shop->cards[1]->data->id, 2);
 }
 
 TEST_F(OpenersTest, TheUpgradePopupOpensForTheCurrentHotelOnlyWithItsConfiguration) {

@@ -4,10 +4,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/time.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/services/stand_in_overlay.h"
 
 namespace services {
 
@@ -16,66 +13,27 @@ namespace {
 // Above every popup, message box and the busy indicator.
 constexpr int kSortingOrder = 32000;
 
-engine::RectTransform* Place(engine::Object* o, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
-                             engine::Vector2 pivot, engine::Vector2 position, engine::Vector2 size) {
-  engine::RectTransform* rect = engine::MakeRectTransform(o);
-  rect->set_anchorMin(anchorMin);
-  rect->set_anchorMax(anchorMax);
-  rect->set_pivot(pivot);
-  rect->set_anchoredPosition(position);
-  rect->set_sizeDelta(size);
-  return rect;
-}
-
-engine::Text* Label(engine::Object* parent, const std::string& name, const std::string& text, int fontSize,
-                    engine::Vector2 position, engine::Vector2 size, engine::Color color) {
-  engine::Object* o = parent->CreateChild(name);
-  Place(o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-  auto* label = o->AddComponent<engine::Text>();
-  label->text = text;
-  label->fontSize = fontSize;
-  label->alignment = engine::TextAnchor::MiddleCenter;
-  label->color = color;
-  label->raycastTarget = false;
-  return label;
-}
-
 }  // namespace
 
 AdOverlay* AdOverlay::Show(AdKind kind, double seconds, std::function<void(bool)> closed) {
-  engine::Object* root = engine::NewObject("[AdOverlay]");
-  engine::DontDestroyOnLoad(root);
-  engine::MakeRectTransform(root);
-  auto* canvas = root->AddComponent<engine::Canvas>();
-  canvas->sortingLayerName = "UITop";
-  canvas->sortingOrder = kSortingOrder;
-  auto* scaler = root->AddComponent<engine::CanvasScaler>();
-  scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {1080, 1920};
-
   // The backdrop takes every tap, so nothing below the ad can be pressed.
-  engine::Object* backdrop = root->CreateChild("Backdrop");
-  Place(backdrop, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  backdrop->AddComponent<engine::Image>()->color = {0.06f, 0.06f, 0.1f, 0.96f};
-
+  engine::Object* root = overlay::NewRoot("[AdOverlay]", kSortingOrder, {0.06f, 0.06f, 0.1f, 0.96f});
   const engine::Color white{1, 1, 1, 1};
-  engine::Text* countdown = Label(root, "Countdown", CountdownText(seconds), 84, {0, 120}, {900, 160}, white);
-  Label(root, "Kind", kind == AdKind::Interstitial ? "Interstitial" : "Rewarded video", 44, {0, -10}, {900, 80}, white);
-  Label(root, "Note", "Stand-in ad: no ad network is contacted", 30, {0, -90}, {900, 60}, {0.7f, 0.7f, 0.75f, 1});
+  engine::Text* countdown = overlay::Label(root, "Countdown", CountdownText(seconds), 84, {0, 120}, {900, 160}, white);
+  overlay::Label(root, "Kind", kind == AdKind::Interstitial ? "Interstitial" : "Rewarded video", 44, {0, -10},
+                 {900, 80}, white);
+  overlay::Label(root, "Note", "Stand-in ad: no ad network is contacted", 30, {0, -90}, {900, 60},
+                 {0.7f, 0.7f, 0.75f, 1});
+  engine::Button* button =
+      overlay::AddButton(root, "BtnClose", "Close", {1, 1}, {-40, -60}, {220, 100}, {0.35f, 0.35f, 0.4f, 1});
 
-  engine::Object* close = root->CreateChild("BtnClose");
-  Place(close, {1, 1}, {1, 1}, {1, 1}, {-40, -60}, {220, 100});
-  close->AddComponent<engine::Image>()->color = {0.35f, 0.35f, 0.4f, 1};
-  auto* button = close->AddComponent<engine::Button>();
-  Label(close, "Text", "Close", 40, {0, 0}, {220, 100}, white);
-
-  auto* overlay = root->AddComponent<AdOverlay>();
-  overlay->kind_ = kind;
-  overlay->endsAt_ = engine::Time::realtimeSinceStartup() + seconds;
-  overlay->closed_ = std::move(closed);
-  overlay->countdown_ = countdown;
-  button->onClick.AddListener(engine::Action<>(overlay, &AdOverlay::Close));
-  return overlay;
+  auto* shown = root->AddComponent<AdOverlay>();
+  shown->kind_ = kind;
+  shown->endsAt_ = engine::Time::realtimeSinceStartup() + seconds;
+  shown->closed_ = std::move(closed);
+  shown->countdown_ = countdown;
+  button->onClick.AddListener(engine::Action<>(shown, &AdOverlay::Close));
+  return shown;
 }
 
 std::string AdOverlay::CountdownText(double remainingSeconds) {

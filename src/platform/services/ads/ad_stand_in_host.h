@@ -7,7 +7,8 @@
 
 namespace services {
 
-// The engine object of the ad networks' stand-ins and fakes: it runs their
+// The engine object of the stand-ins and fakes of outside services (the ad
+// networks, the product catalogue and the purchase gateway): it runs their
 // delayed notifications on the main thread, as the networks' libraries
 // deliver them there. One per engine run, kept across scene loads.
 class AdStandInHost final : public engine::Component {
