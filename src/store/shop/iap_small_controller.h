@@ -29,6 +29,7 @@ class IAPSmallController : public UIPopup {
 
   // The cards made by Init, in order.
   std::vector<engine::Ref<IAPSmallItem>> cards;
+  int gemNeed = 0;  // the missing gems Init was given
 
  private:
   void OpenWholeShop();

@@ -57,6 +57,11 @@ class MapTutorialTest : public map_test::MapTest {
     GamePlayManager::previousState = previous;
     ASSERT_NE(EnterMap(), nullptr);
     RunFor(1);
+    // A starter pack due comes first in the chain; closing it goes on.
+    if (UIPopup* pack = TopPopup(); pack && pack->popupName == UIConstants::UIStarterPack) {
+      pack->OnClickBtnClose();
+      RunFor(1);
+    }
   }
 
   static bool Done(const std::string& key) { return DataManager::Get()->tutorial.GetInt(key) == 1; }
