@@ -59,6 +59,8 @@ class MapRoadTest : public testing_support::EngineTest {
     DailyBonusManager::SaveDailyBonusState();  // today's bonus claimed: the road has no daily bonus
     UISupport::SetKeyClaimRate();              // nor the rating prompt
     UISupport::SetKeyRate();
+    // Met on the way; the tutorials' own tests walk them.
+    for (const char* tutorial : {"mtut_lv30", "mcomplete_hotel"}) DataManager::Get()->tutorial.SetInt(tutorial, 1);
   }
   ~MapRoadTest() override { engine::Paths::SetPersistentDataPath(previousData_); }
 

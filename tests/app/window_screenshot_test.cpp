@@ -36,6 +36,7 @@
 #include "platform/ui/rect_transform.h"
 #include "screens/downloads/download_data_scene.h"
 #include "screens/downloads/download_define.h"
+#include "screens/localization/i18n_extension.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_constants.h"
 #include "screens/tutorial/tutorial_manager.h"
@@ -454,6 +455,37 @@ TEST_F(WindowScreenshotTest, TheFocusOverlayDimsTheMapAroundAButtonAndOnlyItsHol
   EXPECT_EQ(held, 2);
   EXPECT_FALSE(UIFocusHelper::Instance()->IsActiveFocus());
   EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIAchievement)) << "the action opened the list";
+}
+
+// The first map tutorial with the mouse, after the first won level: the
+// welcome goes on with a tap anywhere, then only the hole around Play
+// answers, and its tap opens the next level's goal.
+TEST_F(WindowScreenshotTest, TheFirstMapTutorialWelcomesThenLeadsToPlayWithTheMouse) {
+  ReturningPlayer();
+  DataManager::Get()->GetDataHotel(1)->SetLevel(1);
+  app::BuildGame(eng());
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 6));
+  RunFor(1);
+  std::vector<DrawItem> welcome = engine::DrawList::Build();
+  EXPECT_EQ(sdl_test::ItemNamed(welcome, "Content").text, I18nExtension::GetTextI18n("Tutorial/tut_welcome_map"));
+  engine::EventSystem::Current().Tap(sdl_test::PointIn(sdl_test::ItemNamed(welcome, "HotelName"), 0.5f, 0.5f));
+  RunFor(0.6);
+
+  std::vector<DrawItem> items = Shoot("map_tutorial.png", {"Cover", "Bubble"});
+  const DrawItem& play = sdl_test::ItemNamed(items, "BtnPlay");
+  const DrawItem& cover = sdl_test::ItemNamed(items, "Cover");
+  ASSERT_EQ(cover.holes.size(), 1u);
+  EXPECT_EQ(cover.holes[0].center, play.screenRect.center());
+  EXPECT_EQ(sdl_test::ItemNamed(items, "Content").text, I18nExtension::GetTextI18n("Tutorial/tut_press_play"));
+  engine::EventSystem::Current().Tap(sdl_test::PointIn(sdl_test::ItemNamed(items, "HotelName"), 0.5f, 0.5f));
+  RunFor(0.6);
+  EXPECT_TRUE(PopupManager::Instance()->IsNoActivePopup()) << "a tap beside the hole does nothing now";
+
+  engine::EventSystem::Current().Tap(sdl_test::PointIn(play, 0.5f, 0.5f));
+  RunFor(0.6);
+  EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UILevelGoal));
+  EXPECT_FALSE(UIFocusHelper::Instance()->IsActiveFocus());
+  EXPECT_EQ(DataManager::Get()->tutorial.GetInt("mtut_play"), 1);
 }
 
 // The level's popups with the mouse: the top bar's pause button, Continue,

@@ -67,6 +67,7 @@ class MapTest : public popup_test::PopupTest {
     holder->AddComponent<GamePlay::GamePlayManager>();
     engine::Templates::Instantiate("Scenes/DownloadData/UiCanvasGameplay");
     GameScenes::Register(eng());
+    DailyBonusManager::SaveDailyBonusState();  // today's bonus claimed: the chain starts after it
   }
 
   // Hotel `id` installed as its download from the content server leaves it.

@@ -2,6 +2,7 @@
 
 #include "foundation/hotels/hotel_data_manager.h"
 #include "map/navi/navi_item.h"
+#include "map/tutorial/tutorial_get_position.h"
 #include "platform/engine/object.h"
 #include "platform/templates/component_registry.h"
 #include "platform/ui/rect_transform.h"
@@ -50,6 +51,15 @@ NaviItem* NaviController::GetNaviItem(int idx) const {
   engine::RecyclingList* list = scrollView.get();
   engine::Object* row = list ? list->GetShownItemByIndex(idx) : nullptr;
   return row ? row->GetComponent<NaviItem>() : nullptr;
+}
+
+void NaviController::AddFocusComponent(int idx, const std::string& objectName) {
+  NaviItem* row = GetNaviItem(idx);
+  engine::Object* anchor = row ? row->focusTut.get() : nullptr;
+  if (!anchor) return;
+  auto* position = anchor->GetComponent<TutorialGetPosition>();
+  if (!position) position = anchor->AddComponent<TutorialGetPosition>();
+  position->objectName = objectName;
 }
 
 void NaviController::OnHide() { UIPopup::OnClickBtnClose(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "foundation/tables/table_map.h"
@@ -36,6 +37,9 @@ class NaviController : public UIPopup {
   engine::Object* OnGetItemByIndex(engine::RecyclingList& list, int idx);
   // The hotel row shown at list index `idx`, or nothing.
   NaviItem* GetNaviItem(int idx) const;
+  // For the map tutorials: the hotel row shown at list index `idx` becomes
+  // the focus anchor `objectName`.
+  void AddFocusComponent(int idx, const std::string& objectName);
   void OnHide();
   void ShowTopBar(int hotelId) {}
   void HideTopBar() {}
