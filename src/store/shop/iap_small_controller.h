@@ -29,6 +29,7 @@ class IAPSmallController : public UIPopup {
 
   // The cards made by Init, in order.
   std::vector<engine::Ref<IAPSmallItem>> cards;
+  int gemNeed = -1;  // the missing gems it was last opened for
 
  private:
   void OpenWholeShop();
