@@ -9,27 +9,19 @@
 #include <memory>
 
 #include "foundation/data/data_manager.h"
-#include "foundation/tables/table_manager.h"
 #include "level/characters/customer_controller.h"
 #include "level/floor/customer_manager.h"
 #include "level/floor/game_play_config.h"
-#include "level/flow/level_canvas_scaler.h"
 #include "level/game_play_data_manager.h"
 #include "level/game_play_manager.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/headless_driver.h"
-#include "platform/engine/object.h"
-#include "platform/engine/random.h"
 #include "platform/preferences/memory_preference_store.h"
 #include "platform/preferences/preferences.h"
 #include "platform/resources/paths.h"
 #include "platform/services/fake_services.h"
-#include "platform/templates/templates.h"
-#include "screens/downloads/download_data.h"
-#include "screens/popups/popup_manager.h"
-#include "screens/popups/ui_constants.h"
-#include "screens/resources/resource_manager.h"
+#include "support/level_driver.h"
 
 namespace {
 
@@ -38,7 +30,8 @@ using GamePlay::GamePlayManager;
 constexpr int kHotel = 1;
 constexpr int kBusiest = 30;  // hotel 1's most guests and its fastest timing
 
-// A level of hotel 1 running on a fresh headless engine at 60 frames a second.
+// A level of hotel 1 on a fresh headless engine at 60 frames a second, as a
+// player reaching it has it (the levels before it won).
 class LevelRun {
  public:
   // `change` edits the level record; `widen` the floor before its guests come.
@@ -48,51 +41,28 @@ class LevelRun {
     engine::Log::SetConsoleEnabled(false);
     engine::Paths::SetPersistentDataPath(dir_);
     engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
-    engine::Random::InitState(7);
-    DownloadData::Instance()->checkCalls = 1;
-    TableManager::Instance()->Init();
-    GamePlay::GamePlayDataManager::GetGeneralData();
-    engine::Object* holder = engine::NewObject("GamePlayManager");
-    engine::DontDestroyOnLoad(holder);
-    level_ = holder->AddComponent<GamePlayManager>();
-    holder->AddComponent<GamePlay::LevelCanvasScaler>();
-    level_->rootGamePlay = engine::Ref<engine::Object>(holder->CreateChild("RootGamePlay"));
-    engine::Templates::Instantiate("Scenes/DownloadData/UiCanvasGameplay");
-    GamePlayManager::currentHotel = kHotel;
-    GamePlay::ResourceManager::Instance()->LoadHotelResource();
-    auto* data = GamePlay::GamePlayDataManager::Instance();
-    data->ParseLevelData();
+    play_ = std::make_unique<testing_support::LevelDriver>(driver_, kHotel);
     auto progress = DataManager::Get()->GetDataHotel(kHotel);
     progress->SetUnLock(1);
     progress->SetLevel(number - 1);
+    GamePlay::LevelData record = GamePlay::GamePlayDataManager::Instance()->allLevelData.at(number);
     // Long enough that the level is still running when the measurement ends.
-    data->allLevelData[number].time_limit = 100000;
-    if (change) change(data->allLevelData[number]);
-    GamePlayManager::currentLevel = number;
-    ok_ = level_->SetUpLevel();
+    record.time_limit = 100000;
+    if (change) change(record);
+    play_->UseLevel(number, record);
+    ok_ = play_->Prepare(number);
     if (ok_ && widen) widen();
-    ok_ = ok_ && Begin();
+    ok_ = ok_ && play_->Begin();
   }
   bool ok() const { return ok_; }
   engine::HeadlessDriver& driver() { return driver_; }
-  bool Over() const { return GamePlayManager::HasGameResult() || GamePlayManager::showSecondChance.get(); }
+  bool Over() const { return play_->HasResult() || GamePlayManager::showSecondChance.get(); }
 
  private:
-  bool Begin() {
-    if (!driver_.RunUntil(
-            [] {
-              return GamePlay::CustomerManager::Instance() && GamePlay::CustomerManager::Instance()->DoneCreatCus();
-            },
-            5))
-      return false;
-    level_->StartLevel();
-    return driver_.RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIGoal); }, 6);
-  }
-
   std::filesystem::path dir_ = std::filesystem::temp_directory_path() / "hotel_bench_level";
   engine::HeadlessDriver driver_;
   services::FakeServices fakes_;
-  GamePlayManager* level_ = nullptr;
+  std::unique_ptr<testing_support::LevelDriver> play_;
   bool ok_ = false;
 };
 
