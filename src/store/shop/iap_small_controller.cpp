@@ -11,6 +11,7 @@
 ENGINE_REGISTER_COMPONENT(IAPSmallController);
 
 void IAPSmallController::Init(int gemNeed) {
+  this->gemNeed = gemNeed;
   TableManager* tables = TableManager::Current();
   const std::vector<IAPSmallData> rows =
       tables && tables->tableIAPSmall ? tables->tableIAPSmall->configs : std::vector<IAPSmallData>{};

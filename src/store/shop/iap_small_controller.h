@@ -27,6 +27,8 @@ class IAPSmallController : public UIPopup {
   void OnClickBtnClose() override;
   void OnClickBtnOutSide() override;
 
+  // The gems the last Init was asked for, -1 before one.
+  int gemNeed = -1;
   // The cards made by Init, in order.
   std::vector<engine::Ref<IAPSmallItem>> cards;
 

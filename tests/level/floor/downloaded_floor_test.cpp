@@ -96,27 +96,42 @@ bool PlayOneMove(LevelDriver& play, const FloorTaps& taps) {
   return false;
 }
 
-TEST_F(DownloadedFloorTest, EachDownloadedHotelsFirstLevelIsWonThroughTaps) {
-  const FloorTaps hotels[] = {
-      {2,
-       "checkin_counter",
-       "checkout_counter",
-       {{"tea", 15}},
-       {{"room_1", 8}, {"room_2", 9}, {"room_3", 10}},
-       17,
-       "water_taxi"},
-  };
-  for (const FloorTaps& taps : hotels) {
-    SCOPED_TRACE(taps.hotel);
-    Install(taps.hotel);
-    LevelDriver play(driver(), taps.hotel);
-    ASSERT_TRUE(play.Enter(1));
-    const double end = play.now() + 600;
-    while (play.now() < end && !play.HasResult()) PlayOneMove(play, taps) ? play.Advance(0.1) : play.Advance(0.25);
-    ASSERT_TRUE(play.HasResult());
-    EXPECT_EQ(play.Result(), GamePlay::GamePreviousState::Win);
-    for (const GuestView& g : play.Guests()) EXPECT_NE(g.queue, taps.leave) << g.name << " was never carried away";
-  }
+const FloorTaps kHotels[] = {
+    {2,
+     "checkin_counter",
+     "checkout_counter",
+     {{"tea", 15}},
+     {{"room_1", 8}, {"room_2", 9}, {"room_3", 10}},
+     17,
+     "water_taxi"},
+    {3,
+     "checkin_desk",
+     "checkout_desk",
+     {{"hot_chocolate", 15}},
+     {{"room_1", 8}, {"room_2", 9}, {"room_3", 10}, {"room_4", 21}},
+     17,
+     "cable_car"},
+};
+
+class DownloadedHotel : public DownloadedFloorTest, public testing::WithParamInterface<FloorTaps> {};
+
+TEST_P(DownloadedHotel, ItsFirstLevelIsWonThroughTaps) {
+  const FloorTaps& taps = GetParam();
+  Install(taps.hotel);
+  LevelDriver play(driver(), taps.hotel);
+  ASSERT_TRUE(play.Enter(1));
+  ASSERT_NE(testing_support::FindFloorObject(taps.checkIn), nullptr) << "the hotel's own floor";
+  const double end = play.now() + 600;
+  while (play.now() < end && !play.HasResult()) PlayOneMove(play, taps) ? play.Advance(0.1) : play.Advance(0.25);
+  ASSERT_TRUE(play.HasResult());
+  EXPECT_EQ(play.Result(), GamePlay::GamePreviousState::Win);
+  EXPECT_GT(play.Counters().gold, 0);
+  for (const GuestView& g : play.Guests()) EXPECT_NE(g.queue, taps.leave) << g.name << " was never carried away";
 }
+
+INSTANTIATE_TEST_SUITE_P(Hotels, DownloadedHotel, testing::ValuesIn(kHotels),
+                         [](const testing::TestParamInfo<FloorTaps>& info) {
+                           return "Hotel" + std::to_string(info.param.hotel);
+                         });
 
 }  // namespace downloaded_floor_test
