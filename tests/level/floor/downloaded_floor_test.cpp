@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "build/build_settings.h"
 #include "foundation/data/data_manager.h"
@@ -133,5 +134,26 @@ INSTANTIATE_TEST_SUITE_P(Hotels, DownloadedHotel, testing::ValuesIn(kHotels),
                          [](const testing::TestParamInfo<FloorTaps>& info) {
                            return "Hotel" + std::to_string(info.param.hotel);
                          });
+
+// Hotel 3's soup pot turns the bowl in hand into soup over its work time;
+// without a bowl it refuses and frees the main character.
+TEST_F(DownloadedFloorTest, HotelThreesSoupPotTurnsABowlIntoSoup) {
+  constexpr int kSoupPot = 16, kBowlRack = 22;
+  Install(3);
+  LevelDriver play(driver(), 3);
+  ASSERT_TRUE(play.Enter(3));  // the soup pot shows from level 3
+  GamePlay::PlayerController* staff = GamePlay::PlayerController::Instance();
+  ASSERT_TRUE(play.TapPosition(kSoupPot));
+  ASSERT_TRUE(play.AdvanceUntil([&] { return staff->bubble->IsShowing(); }, 10)) << "no bowl in hand";
+  ASSERT_TRUE(play.AdvanceUntil([&] { return staff->status == CharacterStatus::Free; }, 5));
+  EXPECT_EQ(staff->HeldItems(), (std::vector<std::string>{"", ""}));
+
+  ASSERT_TRUE(play.TapPosition(kBowlRack));
+  ASSERT_TRUE(play.AdvanceUntil([&] { return staff->CheckHasItem("bowl"); }, 10));
+  ASSERT_TRUE(play.TapPosition(kSoupPot));
+  ASSERT_TRUE(play.AdvanceUntil([&] { return staff->status == CharacterStatus::Working; }, 2));
+  ASSERT_TRUE(play.AdvanceUntil([&] { return staff->CheckHasItem("soup"); }, 15));
+  EXPECT_FALSE(staff->CheckHasItem("bowl")) << "the bowl became the soup";
+}
 
 }  // namespace downloaded_floor_test
