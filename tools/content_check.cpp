@@ -5,8 +5,7 @@
 //
 // What a floor contributes (its step positions, rooms, step records and
 // item names) is read from the hotel's floor template, which is checked on
-// its own as well (floor_check.h); a hotel without a template yet has its
-// floor described in content/GamePlayData/FloorVocabulary.json.
+// its own as well (floor_check.h); a hotel without one is a problem.
 
 #include <algorithm>
 #include <climits>
@@ -223,29 +222,19 @@ int main(int argc, char** argv) {
   auto achievements = c.Read<std::vector<AchievementData>>(tables / "table_achievement.json");
   auto secondChance = c.Read<SecondChanceConfig>(tables / "table_second_chance.json");
   auto general = c.Read<GeneralData>(c.content() / "GamePlayData/General/GeneralData.json");
-  const fs::path vocabularyFile = c.content() / "GamePlayData/FloorVocabulary.json";
-  auto vocabulary = c.Read<Vocabulary>(vocabularyFile);
   // Floor templates are checked as the game builds them, in an engine of their own.
   engine::HeadlessDriver engine;
-  if (hotels && general && vocabulary) {
+  if (hotels && general) {
     for (const MapData& row : *hotels) {
       const int hotel = row.hotel_id;
-      const std::string entry = "hotel " + std::to_string(hotel);
-      auto described = vocabulary->hotels.find(hotel);
-      std::optional<FloorFacts> floor;
-      fs::path floorFile = vocabularyFile;
-      if (std::optional<fs::path> file = FloorTemplateFile(c, hotel)) {
-        floorFile = *file;
-        floor = CheckFloorTemplate(c, *file, hotel);
-        if (described != vocabulary->hotels.end()) c.Problem(vocabularyFile, entry, "has a floor template too");
-        if (!floor) continue;
-      } else if (described != vocabulary->hotels.end()) {
-        floor = described->second;
-      } else {
-        c.Problem(vocabularyFile, entry, "has neither a floor template nor a description here");
+      std::optional<fs::path> floorFile = FloorTemplateFile(c, hotel);
+      if (!floorFile) {
+        c.Problem(tables / "table_map.json", "hotel " + std::to_string(hotel), "has no floor template");
         continue;
       }
-      CheckFloor(c, floorFile, hotel, *floor);
+      std::optional<FloorFacts> floor = CheckFloorTemplate(c, *floorFile, hotel);
+      if (!floor) continue;
+      CheckFloor(c, *floorFile, hotel, *floor);
       CheckLevels(c, hotel, row, *general, *floor);
       std::optional<UpgradeConfig> config = CheckUpgrades(c, hotel, *floor);
       if (achievements) CheckTables(c, hotel, *floor, config, *achievements);

@@ -50,14 +50,6 @@ struct FloorFacts {
   JSON_FIELDS_END
 };
 
-// The floors that have no template yet, by hotel.
-struct Vocabulary {
-  std::map<int, FloorFacts> hotels;
-  JSON_FIELDS_BEGIN(Vocabulary)
-  JSON_FIELD(hotels)
-  JSON_FIELDS_END
-};
-
 class Check {
  public:
   explicit Check(fs::path content) : content_(std::move(content)) {}
