@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,16 @@
 #include "platform/json/record.h"
 
 namespace GamePlay {
+
+// An action that runs `then` on `item` only while the item still lives
+// (staff arrive after a walk, when the item may be gone).
+template <class Item>
+std::function<void()> WhileAlive(Item* item, void (Item::*then)()) {
+  engine::Ref<Item> self(item);
+  return [self, then] {
+    if (Item* alive = self.get()) (alive->*then)();
+  };
+}
 
 // Base of every tappable item of the floor. A tap either acts on a guest
 // directly (rooms, the reception counter) or queues the item's place on a

@@ -20,10 +20,7 @@ void InteractToChangeItemInTime::OnTouchButton() {
 }
 
 bool InteractToChangeItemInTime::HandleMainChar() {
-  engine::Ref<InteractToChangeItemInTime> self(this);
-  return WalkMainCharTo(PositionOf(resourceFile.get()), [self] {
-    if (InteractToChangeItemInTime* item = self.get()) item->DoMainChar();
-  });
+  return WalkMainCharTo(PositionOf(resourceFile.get()), WhileAlive(this, &InteractToChangeItemInTime::DoMainChar));
 }
 
 void InteractToChangeItemInTime::DoMainChar() {

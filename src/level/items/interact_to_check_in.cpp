@@ -26,13 +26,7 @@ void InteractToCheckIn::OnTouchButton() { QueueOnReception(positionId, sameIdPos
 bool InteractToCheckIn::HandleReception() {
   ReceptionistController* receptionist = ReceptionistController::Instance();
   if (!receptionist) return false;
-  engine::Ref<InteractToCheckIn> self(this);
-  receptionist->MoveCharacter(
-      positionId,
-      [self] {
-        if (InteractToCheckIn* item = self.get()) item->DoReception();
-      },
-      true);
+  receptionist->MoveCharacter(positionId, WhileAlive(this, &InteractToCheckIn::DoReception), true);
   return true;
 }
 
@@ -60,13 +54,7 @@ void InteractToCheckOut::OnTouchButton() { QueueOnReception(positionId, sameIdPo
 bool InteractToCheckOut::HandleReception() {
   ReceptionistController* receptionist = ReceptionistController::Instance();
   if (!receptionist) return false;
-  engine::Ref<InteractToCheckOut> self(this);
-  receptionist->MoveCharacter(
-      positionId,
-      [self] {
-        if (InteractToCheckOut* item = self.get()) item->DoReception();
-      },
-      true);
+  receptionist->MoveCharacter(positionId, WhileAlive(this, &InteractToCheckOut::DoReception), true);
   return true;
 }
 

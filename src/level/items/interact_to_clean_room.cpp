@@ -38,10 +38,7 @@ void InteractToCleanRoom::OnTouchButton() {
 bool InteractToCleanRoom::HandleMainChar() {
   const ItemStatus room = RoomStatus();
   if (room != ownerStatus && room != ItemStatus::Free) return false;
-  engine::Ref<InteractToCleanRoom> self(this);
-  return WalkMainCharTo(PositionOf(resourceFile.get()), [self] {
-    if (InteractToCleanRoom* item = self.get()) item->DoMainChar();
-  });
+  return WalkMainCharTo(PositionOf(resourceFile.get()), WhileAlive(this, &InteractToCleanRoom::DoMainChar));
 }
 
 void InteractToCleanRoom::DoMainChar() {

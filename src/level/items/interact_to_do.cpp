@@ -24,10 +24,7 @@ void InteractToDo::OnTouchButton() {
 }
 
 bool InteractToDo::HandleMainChar() {
-  engine::Ref<InteractToDo> self(this);
-  return WalkMainCharTo(PositionOf(resourceFile.get()), [self] {
-    if (InteractToDo* item = self.get()) item->DoMainChar();
-  });
+  return WalkMainCharTo(PositionOf(resourceFile.get()), WhileAlive(this, &InteractToDo::DoMainChar));
 }
 
 void InteractToDo::DoMainChar() {

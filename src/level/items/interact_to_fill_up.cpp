@@ -15,10 +15,7 @@ void InteractToFillUp::OnTouchButton() {
 }
 
 bool InteractToFillUp::HandleMainChar() {
-  engine::Ref<InteractToFillUp> self(this);
-  return WalkMainCharTo(posId, [self] {
-    if (InteractToFillUp* item = self.get()) item->DoMainChar();
-  });
+  return WalkMainCharTo(posId, WhileAlive(this, &InteractToFillUp::DoMainChar));
 }
 
 void InteractToFillUp::DoMainChar() {

@@ -37,10 +37,7 @@ void InteractToPickUp::OnTouchButton() {
 }
 
 bool InteractToPickUp::HandleMainChar() {
-  engine::Ref<InteractToPickUp> self(this);
-  return WalkMainCharTo(PositionOf(resourceFile.get()), [self] {
-    if (InteractToPickUp* item = self.get()) item->DoMainChar();
-  });
+  return WalkMainCharTo(PositionOf(resourceFile.get()), WhileAlive(this, &InteractToPickUp::DoMainChar));
 }
 
 bool InteractToPickUp::HasChildActive() const {

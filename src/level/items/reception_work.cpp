@@ -41,10 +41,7 @@ void InteractToCreatOtherItem::OnTouchButton() {
 }
 
 bool InteractToCreatOtherItem::HandleReception() {
-  engine::Ref<InteractToCreatOtherItem> self(this);
-  return WalkReceptionistTo(PositionOf(resourceFile.get()), [self] {
-    if (InteractToCreatOtherItem* item = self.get()) item->Reception();
-  });
+  return WalkReceptionistTo(PositionOf(resourceFile.get()), WhileAlive(this, &InteractToCreatOtherItem::Reception));
 }
 
 void InteractToCreatOtherItem::Reception() {
@@ -84,10 +81,7 @@ void ServeInTime::OnTouchButton() {
 }
 
 bool ServeInTime::HandleReception() {
-  engine::Ref<ServeInTime> self(this);
-  return WalkReceptionistTo(PositionOf(resourceFile.get()), [self] {
-    if (ServeInTime* item = self.get()) item->DoReception();
-  });
+  return WalkReceptionistTo(PositionOf(resourceFile.get()), WhileAlive(this, &ServeInTime::DoReception));
 }
 
 void ServeInTime::DoReception() {

@@ -29,10 +29,7 @@ void ServeInRoom::OnTouchButton() {
 bool ServeInRoom::HandleMainChar() {
   const ItemStatus room = RoomStatus();
   if (room != ItemStatus::Order && room != ItemStatus::CheckIn) return false;
-  engine::Ref<ServeInRoom> self(this);
-  return WalkMainCharTo(servePostion, [self] {
-    if (ServeInRoom* item = self.get()) item->DoMainChar();
-  });
+  return WalkMainCharTo(servePostion, WhileAlive(this, &ServeInRoom::DoMainChar));
 }
 
 void ServeInRoom::DoMainChar() {
