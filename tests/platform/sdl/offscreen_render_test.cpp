@@ -295,8 +295,6 @@ TEST(OffscreenFontTest, AMissingFontIsOneLineAndNoText) {
     for (int x = 0; x < 100; x += 5) ASSERT_TRUE(Near(frame.PixelAt(x, y), Expected(style.background)));
 }
 
-}  // namespace
-
 // A mask material: its colour dims everything but its holes, a circle and a
 // rectangle here, whose insides show what lies beneath.
 TEST_F(OffscreenRenderTest, AMaskImageLeavesItsHolesOpen) {
@@ -336,3 +334,5 @@ TEST_F(OffscreenRenderTest, AMaskImageLeavesItsHolesOpen) {
   for (const Probe& p : probes)
     EXPECT_TRUE(Near(frame.PixelAtScreen(p.at), Expected(p.open ? kGreen : Blend(dim, kGreen)))) << p.what;
 }
+
+}  // namespace
