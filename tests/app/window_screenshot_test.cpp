@@ -559,10 +559,9 @@ class DownloadedHotelScreenshotTest : public WindowScreenshotTest,
 TEST_P(DownloadedHotelScreenshotTest, ItsFirstLevelInPlayShowsTheHotelsDrawnFloor) {
   const DownloadedFloorShot& shot = GetParam();
   const std::string hotel = std::to_string(shot.hotel);
-  const engine::ZipExtractResult unpacked =
-      engine::ExtractZip(std::filesystem::path(build_settings::kBinaryDir) / "content_server/hotels" /
-                             ("hotel" + hotel + ".zip"),
-                         engine::Paths::PersistentDataPath() / "GamePlayData/Hotel");
+  const engine::ZipExtractResult unpacked = engine::ExtractZip(
+      std::filesystem::path(build_settings::kBinaryDir) / "content_server/hotels" / ("hotel" + hotel + ".zip"),
+      engine::Paths::PersistentDataPath() / "GamePlayData/Hotel");
   ASSERT_TRUE(unpacked.ok) << unpacked.error;
   DataManager::Get()->download.SetInt("bundle_hot" + hotel, 1);
   testing_support::LevelDriver play(driver(), shot.hotel);
