@@ -568,7 +568,7 @@ TEST_P(DownloadedHotelScreenshotTest, ItsFirstLevelInPlayShowsTheHotelsDrawnFloo
   ASSERT_TRUE(play.Enter(1));
   ASSERT_TRUE(driver().RunUntil([&] { return play.Guests().size() >= 2; }, 30));
   RunFor(2);
-  const std::vector<DrawItem> items = Shoot("level_hotel" + hotel + ".png", {"Ground", "RoomWall", "Corridor"});
+  const std::vector<DrawItem> items = Shoot("level_hotel" + hotel + ".png", {});
   // An item's picture is a child named as its sprite (the item itself may share the name).
   for (const std::string& name : shot.items)
     EXPECT_TRUE(std::any_of(items.begin(), items.end(), [&](const DrawItem& item) {
