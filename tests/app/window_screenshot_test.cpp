@@ -16,6 +16,7 @@
 
 #include "app/game_app.h"
 #include "app/window_run.h"
+#include "build/build_settings.h"
 #include "foundation/currency/currency_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/json/json_utils.h"
@@ -34,6 +35,7 @@
 #include "platform/ui/draw_list.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/zip/zip_extractor.h"
 #include "screens/downloads/download_data_scene.h"
 #include "screens/downloads/download_define.h"
 #include "screens/localization/i18n_extension.h"
@@ -42,6 +44,7 @@
 #include "screens/tutorial/tutorial_manager.h"
 #include "screens/tutorial/ui_focus_helper.h"
 #include "support/engine_fixture.h"
+#include "support/level_driver.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -542,6 +545,43 @@ TEST_F(WindowScreenshotTest, TheShopAndItsPurchaseConfirmationShowWhereTheirRect
   ASSERT_NE(asked, question.end());
   EXPECT_TRUE(LabelDrawn(*asked));
 }
+
+// Hotels 2 and 3 as their downloads bring them: the first level in play, the
+// floor's items drawn from the hotel's own atlases while guests queue.
+struct DownloadedFloorShot {
+  int hotel;
+  std::vector<std::string> items;  // floor pictures level 1 shows
+};
+
+class DownloadedHotelScreenshotTest : public WindowScreenshotTest,
+                                      public testing::WithParamInterface<DownloadedFloorShot> {};
+
+TEST_P(DownloadedHotelScreenshotTest, ItsFirstLevelInPlayShowsTheHotelsDrawnFloor) {
+  const DownloadedFloorShot& shot = GetParam();
+  const std::string hotel = std::to_string(shot.hotel);
+  const engine::ZipExtractResult unpacked = engine::ExtractZip(
+      std::filesystem::path(build_settings::kBinaryDir) / "content_server/hotels" / ("hotel" + hotel + ".zip"),
+      engine::Paths::PersistentDataPath() / "GamePlayData/Hotel");
+  ASSERT_TRUE(unpacked.ok) << unpacked.error;
+  DataManager::Get()->download.SetInt("bundle_hot" + hotel, 1);
+  testing_support::LevelDriver play(driver(), shot.hotel);
+  ASSERT_TRUE(play.Enter(1));
+  ASSERT_TRUE(driver().RunUntil([&] { return play.Guests().size() >= 2; }, 30));
+  RunFor(2);
+  const std::vector<DrawItem> items = Shoot("level_hotel" + hotel + ".png", {});
+  // An item's picture is a child named as its sprite (the item itself may share the name).
+  for (const std::string& name : shot.items)
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [&](const DrawItem& item) {
+      return item.name == name && item.sprite && item.sprite->name == name + "-1";
+    })) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Hotels, DownloadedHotelScreenshotTest,
+                         testing::Values(DownloadedFloorShot{2, {"counter", "room", "tea"}},
+                                         DownloadedFloorShot{3, {"checkin_desk", "room", "cocoa"}}),
+                         [](const testing::TestParamInfo<DownloadedFloorShot>& info) {
+                           return "Hotel" + std::to_string(info.param.hotel);
+                         });
 
 // The executable's window run on the dummy video driver: the game is built
 // once the window is open, frames run until the map shows, and closing the

@@ -33,7 +33,7 @@ const fs::path kBuild = fs::path(build_settings::kBinaryDir);
 
 // Atlases that have no art yet: their sprites are named but drawn as
 // placeholders. Art added for one of them takes it off this list.
-const std::set<std::string> kNotDrawnYet = {"atlas2", "upgrade2", "atlas3", "upgrade3"};
+const std::set<std::string> kNotDrawnYet = {};
 
 struct Reference {
   std::string atlas, sprite, where;
