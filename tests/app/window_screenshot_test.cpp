@@ -518,7 +518,7 @@ TEST_F(WindowScreenshotTest, TheFirstLevelPausesResumesAndLeavesItsLosePopupForT
   RunFor(0.6);
   ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIGamePause));
   ASSERT_TRUE(GamePlay::GamePlayManager::Instance()->IsPause());
-  Shoot("pause.png", {"Backdrop", "Root"});
+  Shoot("pause.png", {"Backdrop"});
   tap("BtnContinue");
   RunFor(0.6);
   EXPECT_FALSE(GamePlay::GamePlayManager::Instance()->IsPause());
@@ -527,7 +527,7 @@ TEST_F(WindowScreenshotTest, TheFirstLevelPausesResumesAndLeavesItsLosePopupForT
   ASSERT_TRUE(
       driver().RunUntil([] { return PopupManager::Instance()->IsActivePopup(UIConstants::UIGameLose); }, limit + 5));
   RunFor(0.6);
-  Shoot("lose.png", {"Backdrop", "Root"});
+  Shoot("lose.png", {"Backdrop"});
   tap("BtnClose");
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 4));
 }
