@@ -539,8 +539,7 @@ TEST_F(WindowScreenshotTest, AWonLevelShowsItsWinPopupOverTheFloor) {
   ASSERT_TRUE(driver().RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIGoal); }, 6));
   RunFor(8);  // guests on the floor behind the popup
   GamePlay::GamePlayManager::Instance()->HandleGameWin();
-  ASSERT_TRUE(
-      driver().RunUntil([] { return PopupManager::Instance()->IsActivePopup(UIConstants::UIGameWin); }, 5));
+  ASSERT_TRUE(driver().RunUntil([] { return PopupManager::Instance()->IsActivePopup(UIConstants::UIGameWin); }, 5));
   RunFor(2);
   Shoot("win.png", {"Backdrop"});
 }
