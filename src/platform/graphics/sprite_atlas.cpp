@@ -1,5 +1,6 @@
 #include "platform/graphics/sprite_atlas.h"
 
+#include <iterator>
 #include <set>
 
 #include "platform/core/log.h"
@@ -66,9 +67,13 @@ std::shared_ptr<const Sprite> SpriteAtlases::FindSprite(std::string_view atlas, 
 }
 
 std::shared_ptr<const Sprite> SpriteAtlases::Awaiting(std::string_view atlas, std::string_view sprite) {
+  auto& awaiting = gState->awaiting;
+  // Sprites no one holds any more wait for nothing.
+  auto [from, to] = awaiting.equal_range(atlas);
+  for (auto it = from; it != to;) it = it->second.expired() ? awaiting.erase(it) : std::next(it);
   auto waiting = std::make_shared<Sprite>();
   waiting->name = std::string(sprite);
-  gState->awaiting.emplace(std::string(atlas), waiting);
+  awaiting.emplace(std::string(atlas), waiting);
   return waiting;
 }
 
