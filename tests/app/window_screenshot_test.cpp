@@ -201,7 +201,9 @@ class WindowScreenshotTest : public testing_support::EngineTest {
     }
     for (size_t i = 0; i < items.size(); ++i) {
       const DrawItem& item = items[i];
-      if (item.sprite) EXPECT_TRUE(item.sprite->texture) << fileName << ": " << item.name << " has no art";
+      if (item.sprite) {
+        EXPECT_TRUE(item.sprite->texture) << fileName << ": " << item.name << " has no art";
+      }
       for (const engine::DrawPart& part : item.parts)
         EXPECT_TRUE(part.sprite && part.sprite->texture) << fileName << ": " << item.name << "/" << part.name;
       for (float u : {0.3f, 0.4f, 0.5f, 0.6f, 0.7f})
