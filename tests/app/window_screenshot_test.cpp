@@ -25,6 +25,7 @@
 #include "map/daily_bonus/daily_bonus_manager.h"
 #include "map/ui_map.h"
 #include "platform/engine/random.h"
+#include "platform/graphics/sprite_atlas.h"
 #include "platform/resources/paths.h"
 #include "platform/sdl/offscreen_frame.h"
 #include "platform/sdl/sdl_fixture.h"
@@ -596,6 +597,8 @@ TEST_P(DownloadedHotelScreenshotTest, ItsFirstLevelInPlayShowsTheHotelsDrawnFloo
   DataManager::Get()->download.SetInt("bundle_hot" + hotel, 1);
   testing_support::LevelDriver play(driver(), shot.hotel);
   ASSERT_TRUE(play.Enter(1));
+  // The game does this at each scene load (app::BuildGame), which the driver skips.
+  engine::SpriteAtlases::ResolveAwaiting();
   ASSERT_TRUE(driver().RunUntil([&] { return play.Guests().size() >= 2; }, 30));
   RunFor(2);
   const std::vector<DrawItem> items = Shoot("level_hotel" + hotel + ".png", {});
