@@ -6,9 +6,14 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/tables/table_daily_bonus.h"
 #include "foundation/tables/table_manager.h"
+#include "foundation/tables/table_tutorial_map.h"
 #include "foundation/utils/game_utils_rewards.h"
+#include "level/api_manager_level_entry.h"
 #include "level/data/level_data.h"
+#include "level/data/using_boost_data.h"
 #include "level/game_play_data_manager.h"
+#include "map/level_goal/level_goal_controller.h"
+#include "map/tutorial/tutorial_map_manager.h"
 #include "map/upgrade/upgrade_actions.h"
 #include "map/upgrade/upgrade_manager.h"
 #include "map/upgrade/upgrade_rules.h"
@@ -71,6 +76,30 @@ void SpendOnUpgrades(int hotel, PlayerProgress& progress) {
   }
 }
 
+// The boosters the level-goal tutorial of that level has the player choose.
+GamePlay::UsingBoostData TutorialBoosters(int hotel, int level, std::vector<std::string>& names) {
+  GamePlay::UsingBoostData chosen;
+  const auto& table = TableManager::Instance()->tableTutorialMap;
+  if (!table) return chosen;
+  for (const TutorialData& t : table->configs) {
+    if (t.hotel_id != hotel || t.level_show != level || t.location != static_cast<int>(TUTORIAL_LOCATION::LEVEL_GOAL) ||
+        !LevelGoalController::IsFreeBoosterTutorial(t.save_key.value_or("")) || !t.steps)
+      continue;
+    for (const TutorialStep& step : *t.steps) {
+      const std::string action = step.action_name.value_or("");
+      bool GamePlay::UsingBoostData::*booster =
+          action == "use_flash_speed"     ? &GamePlay::UsingBoostData::superStaff
+          : action == "use_super_machine" ? &GamePlay::UsingBoostData::superMachines
+          : action == "use_double_income" ? &GamePlay::UsingBoostData::doubleIncome
+                                          : nullptr;
+      if (!booster) continue;
+      chosen.*booster = true;
+      names.push_back(action);
+    }
+  }
+  return chosen;
+}
+
 }  // namespace player_progress
 
 using namespace player_progress;
@@ -128,6 +157,7 @@ PlayerProgress ReachLevel(int hotel, int level) {
     SpendOnUpgrades(hotel, progress);
   }
   stored->SetLevel(level - 1);
+  GamePlay::APIManager::UsingBoost(TutorialBoosters(hotel, level, progress.boosters));
   return progress;
 }
 

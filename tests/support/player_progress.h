@@ -18,17 +18,21 @@ namespace testing_support {
 //   (the daily bonus table, day after day);
 // - after each win the cheapest upgrade the coins and gems pay for is
 //   bought, again while they last; its delivery (1 to 5 minutes) is in and
-//   claimed before the next level.
+//   claimed before the next level;
+// - a level whose level-goal tutorial hands out a booster is played, the
+//   first time, with that booster (it is not spent).
 // Hotels whose prices are not known here get only the levels won.
 struct PlayerProgress {
-  int coinsPaid = 0;                // by the levels won and the daily bonuses
-  int gemsPaid = 0;                 // by the daily bonuses
-  std::vector<std::string> bought;  // "coffee_machine 2", in the order bought
+  int coinsPaid = 0;                  // by the levels won and the daily bonuses
+  int gemsPaid = 0;                   // by the daily bonuses
+  std::vector<std::string> bought;    // "coffee_machine 2", in the order bought
+  std::vector<std::string> boosters;  // chosen for the level
 };
 
 inline constexpr int kLevelsPerDay = 3;
 
-// Stores the progress of a player who is to play `level` of `hotel` next.
+// Stores the progress of a player who is to play `level` of `hotel` next,
+// and chooses the level's boosters.
 // The hotel's level file must be loaded (`LevelDriver` does that).
 PlayerProgress ReachLevel(int hotel, int level);
 

@@ -76,7 +76,10 @@ class EveryLevelTest : public testing_support::EngineTest, public ::testing::Wit
   std::string Owned() const {
     std::string owned;
     for (const std::string& b : progress_.bought) owned += (owned.empty() ? "" : ", ") + b;
-    return "bought: " + (owned.empty() ? std::string("nothing") : owned);
+    std::string boosters;
+    for (const std::string& b : progress_.boosters) boosters += " " + b;
+    return "bought: " + (owned.empty() ? std::string("nothing") : owned) +
+           (boosters.empty() ? "" : "; boosters:" + boosters);
   }
   double Limit() const {
     return GamePlay::GamePlayDataManager::Instance()->allLevelData.at(number()).time_limit + kGrace;
