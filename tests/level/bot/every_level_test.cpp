@@ -119,7 +119,9 @@ TEST_P(EveryLevelTest, AnIdlePlayerLoses) {
   // Lost: the result, or the paid second chance the level offers instead.
   ASSERT_TRUE(play.AdvanceUntil([&] { return play.HasResult() || GamePlayManager::showSecondChance.get(); }, Limit()))
       << Name() << ": no result for an idle player";
-  if (play.HasResult()) EXPECT_NE(play.Result(), GamePreviousState::Win) << Name() << ": an idle player won";
+  if (play.HasResult()) {
+    EXPECT_NE(play.Result(), GamePreviousState::Win) << Name() << ": an idle player won";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Hotels, EveryLevelTest,
