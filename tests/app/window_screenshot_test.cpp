@@ -20,7 +20,9 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/json/json_utils.h"
 #include "foundation/tables/model_download.h"
+#include "level/characters/receptionist_controller.h"
 #include "level/game_play_manager.h"
+#include "level/tutorial/tutorial_controller.h"
 #include "map/daily_bonus/daily_bonus_manager.h"
 #include "map/ui_map.h"
 #include "platform/engine/random.h"
@@ -354,6 +356,7 @@ TEST_F(WindowScreenshotTest, TheDailyBonusOpensOnTheFirstMapVisitOfTheDayAndIsCl
 }
 
 TEST_F(WindowScreenshotTest, TheFirstLevelShowsItsTopBarOverTheFloorOnceTheGoalBannerHasGone) {
+  GamePlay::TutorialController::MarkDone(1, 1);  // a player who has had the lesson
   app::BuildGame(eng());
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 6));
   ASSERT_TRUE(driver().RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIGoal); }, 6));
@@ -391,6 +394,25 @@ TEST_F(WindowScreenshotTest, TheFirstLevelShowsItsTopBarOverTheFloorOnceTheGoalB
     ASSERT_TRUE(driver().RunUntil(showing, 40));
     Shoot(file, {"Ground"});
   }
+}
+
+// A new player's first level: the lesson dims the floor but for the
+// check-in desk, where the hand points and the bubble says to tap; the
+// mouse's tap there sends the receptionist and moves the lesson on.
+TEST_F(WindowScreenshotTest, ANewPlayersFirstLevelOpensWithTheLessonPointingAtTheDesk) {
+  app::BuildGame(eng());
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 6));
+  auto step = [] {
+    const GamePlay::TutorialController* tutorial = GamePlay::TutorialController::Instance();
+    return tutorial ? tutorial->currentStep : -1;
+  };
+  ASSERT_TRUE(driver().RunUntil([&] { return step() >= 2; }, 40));
+  RunFor(0.5);
+  std::vector<DrawItem> items = Shoot("level_tutorial.png", {"Cover", "Bubble", "GirlLeft"});
+  engine::EventSystem::Current().Tap(sdl_test::PointIn(sdl_test::ItemNamed(items, "checkin_desk"), 0.5f, 0.5f));
+  RunFor(0.5);
+  EXPECT_EQ(step(), 3);
+  EXPECT_EQ(GamePlay::ReceptionistController::Instance()->status, GamePlay::CharacterStatus::Working);
 }
 
 // A tutorial over the map as the window shows it: the screen dimmed but for
@@ -491,6 +513,7 @@ TEST_F(WindowScreenshotTest, TheFirstMapTutorialWelcomesThenLeadsToPlayWithTheMo
 // The level's popups with the mouse: the top bar's pause button, Continue,
 // then the loss at the end of the clock and the lose popup's way to the map.
 TEST_F(WindowScreenshotTest, TheFirstLevelPausesResumesAndLeavesItsLosePopupForTheMapWithTheMouse) {
+  GamePlay::TutorialController::MarkDone(1, 1);
   app::BuildGame(eng());
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 6));
   ASSERT_TRUE(driver().RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIGoal); }, 6));

@@ -1,6 +1,7 @@
 #include "support/level_driver.h"
 
 #include "foundation/tables/table_manager.h"
+#include "level/tutorial/tutorial_controller.h"
 #include "level/characters/customer_controller.h"
 #include "level/floor/customer_manager.h"
 #include "level/flow/level_canvas_scaler.h"
@@ -92,6 +93,7 @@ bool LevelDriver::Enter(int number) { return Prepare(number) && Begin(); }
 
 bool LevelDriver::Prepare(int number) {
   GamePlayManager::currentLevel = number;
+  if (!tutorials_) GamePlay::TutorialController::MarkDone(GamePlayManager::currentHotel.get(), number);
   return level_->SetUpLevel();
 }
 
