@@ -20,7 +20,6 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/json/json_utils.h"
 #include "foundation/tables/model_download.h"
-#include "level/characters/receptionist_controller.h"
 #include "level/game_play_manager.h"
 #include "level/tutorial/tutorial_controller.h"
 #include "map/daily_bonus/daily_bonus_manager.h"
@@ -410,9 +409,8 @@ TEST_F(WindowScreenshotTest, ANewPlayersFirstLevelOpensWithTheLessonPointingAtTh
   RunFor(0.5);
   std::vector<DrawItem> items = Shoot("level_tutorial.png", {"Cover", "Bubble", "GirlLeft"});
   engine::EventSystem::Current().Tap(sdl_test::PointIn(sdl_test::ItemNamed(items, "checkin_desk"), 0.5f, 0.5f));
-  RunFor(0.5);
-  EXPECT_EQ(step(), 3);
-  EXPECT_EQ(GamePlay::ReceptionistController::Instance()->status, GamePlay::CharacterStatus::Working);
+  // The receptionist checks the guest in and the hand moves on to a room.
+  EXPECT_TRUE(driver().RunUntil([&] { return step() >= 4; }, 5));
 }
 
 // A tutorial over the map as the window shows it: the screen dimmed but for

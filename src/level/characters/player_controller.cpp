@@ -2,9 +2,9 @@
 
 #include "foundation/utils/log_manager.h"
 #include "level/characters/main_char_anim.h"
+#include "level/floor/game_play_config.h"
 #include "level/game_play_manager.h"
 #include "level/items/interact_item_manager.h"
-#include "level/floor/game_play_config.h"
 #include "level/tutorial/tut_model.h"
 #include "level/tutorial/tutorial_controller.h"
 #include "level/ui/hand_ui_controller.h"

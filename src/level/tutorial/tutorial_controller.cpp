@@ -13,6 +13,8 @@
 #include "level/ui/hand_ui_controller.h"
 #include "platform/templates/component_registry.h"
 #include "platform/tween/tweens.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 #include "screens/tutorial/tutorial_manager.h"
 #include "screens/tutorial/ui_focus_helper.h"
 
@@ -56,7 +58,9 @@ bool TutorialController::IsDone(int hotel, int level) {
   return DataManager::Get()->tutorial.GetInt(DoneKey(hotel, level)) != 0;
 }
 
-void TutorialController::MarkDone(int hotel, int level) { DataManager::Get()->tutorial.SetInt(DoneKey(hotel, level), 1); }
+void TutorialController::MarkDone(int hotel, int level) {
+  DataManager::Get()->tutorial.SetInt(DoneKey(hotel, level), 1);
+}
 
 void TutorialController::Awake() {
   SingletonOnce::Awake();

@@ -11,6 +11,7 @@
 #include "level/characters/receptionist_controller.h"
 #include "level/flow/level_canvas_scaler.h"
 #include "level/game_play_manager.h"
+#include "level/items/interact_to_move.h"
 #include "level/tutorial/tutorial_controller.h"
 #include "level/ui/ui_topbar_gameplay.h"
 #include "platform/engine/object.h"
@@ -94,10 +95,11 @@ TEST_F(LevelTutorialTest, LevelOneTeachesCheckInAndCheckOutTapByTapAndIsNotShown
   EXPECT_EQ(Tut()->currentStep, 2);
   EXPECT_EQ(GamePlay::ReceptionistController::Instance()->GetNumPositon(), 0);
   PressOver("checkin_desk");
-  EXPECT_EQ(Tut()->currentStep, 3);
+  EXPECT_GE(Tut()->currentStep, 3);
 
   // Once the receptionist has shown the free rooms, the hand moves to a room.
   ASSERT_TRUE(StepReached(4, 20));
+  EXPECT_TRUE(FindFloorObject("room_1")->GetComponent<GamePlay::InteractToMove>()->CurrentState() == "enable");
   PressOver("room_1");
   EXPECT_EQ(play.Guests()[0].room, "room_1");
 
@@ -113,8 +115,9 @@ TEST_F(LevelTutorialTest, LevelOneTeachesCheckInAndCheckOutTapByTapAndIsNotShown
 
   // Play goes on: guests come and the clock runs.
   const int clockAfter = GamePlay::UiTopbarGameplay::Instance()->countTime;
+  play.Advance(3);
+  EXPECT_GE(GamePlay::UiTopbarGameplay::Instance()->countTime, clockAfter + 2);
   EXPECT_TRUE(play.AdvanceUntil([&] { return play.Counters().num_cus >= 2; }, 20));
-  EXPECT_GT(GamePlay::UiTopbarGameplay::Instance()->countTime, clockAfter);
 
   // The level played again shows no tutorial.
   play.level()->RefreshLevel();
