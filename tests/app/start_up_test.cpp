@@ -22,6 +22,7 @@
 #include "level/game_play_manager.h"
 #include "level/game_support.h"
 #include "level/level_stand_in.h"
+#include "level/tutorial/tutorial_controller.h"
 #include "level/ui/ui_game_lose.h"
 #include "level/ui/ui_game_pause.h"
 #include "level/ui/ui_game_win.h"
@@ -183,6 +184,7 @@ T* PopupOpen(const std::string& path) {
 }
 
 TEST_F(StartUpTest, QuittingTheFirstLevelFromThePausePopupSpendsOneLifeAndLoadsTheMapThroughTheLoadingPopup) {
+  GamePlay::TutorialController::MarkDone(1, 1);  // level 1 without its lesson
   app::BuildGame(eng());
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 5));
   ASSERT_TRUE(driver().RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIGoal); }, 5));
@@ -214,6 +216,7 @@ TEST_F(StartUpTest, QuittingTheFirstLevelFromThePausePopupSpendsOneLifeAndLoadsT
 // floor: four guests come; two get a room at a tap, which is the goal; the
 // others and the unpaid check-outs run out of patience and leave.
 TEST_F(StartUpTest, TheFirstLevelRunsFromItsLevelFileToAWinAndTheMap) {
+  GamePlay::TutorialController::MarkDone(1, 1);  // level 1 without its lesson
   app::BuildGame(eng());
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 5));
   GamePlay::GamePlayManager* level = GamePlay::GamePlayManager::Instance();
@@ -274,6 +277,7 @@ TEST_F(StartUpTest, TheFirstLevelRunsFromItsLevelFileToAWinAndTheMap) {
 }
 
 TEST_F(StartUpTest, TheFirstLevelEndsByItsClockAsALossThatCostsOneLife) {
+  GamePlay::TutorialController::MarkDone(1, 1);  // level 1 without its lesson
   app::BuildGame(eng());
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 5));
   const int lives = HeartManager::GetHeart();

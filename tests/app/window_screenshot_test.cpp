@@ -22,6 +22,7 @@
 #include "foundation/json/json_utils.h"
 #include "foundation/tables/model_download.h"
 #include "level/game_play_manager.h"
+#include "level/tutorial/tutorial_controller.h"
 #include "map/daily_bonus/daily_bonus_manager.h"
 #include "map/ui_map.h"
 #include "platform/engine/random.h"
@@ -373,6 +374,7 @@ TEST_F(WindowScreenshotTest, TheDailyBonusOpensOnTheFirstMapVisitOfTheDayAndIsCl
 }
 
 TEST_F(WindowScreenshotTest, TheFirstLevelShowsItsTopBarOverTheFloorOnceTheGoalBannerHasGone) {
+  GamePlay::TutorialController::MarkDone(1, 1);  // a player who has had the lesson
   app::BuildGame(eng());
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 6));
   ASSERT_TRUE(driver().RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIGoal); }, 6));
@@ -413,6 +415,24 @@ TEST_F(WindowScreenshotTest, TheFirstLevelShowsItsTopBarOverTheFloorOnceTheGoalB
     ASSERT_TRUE(driver().RunUntil(showing, 40));
     Shoot(file, {"Ground"});
   }
+}
+
+// A new player's first level: the lesson dims the floor but for the
+// check-in desk, where the hand points and the bubble says to tap; the
+// mouse's tap there sends the receptionist and moves the lesson on.
+TEST_F(WindowScreenshotTest, ANewPlayersFirstLevelOpensWithTheLessonPointingAtTheDesk) {
+  app::BuildGame(eng());
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 6));
+  auto step = [] {
+    const GamePlay::TutorialController* tutorial = GamePlay::TutorialController::Instance();
+    return tutorial ? tutorial->currentStep : -1;
+  };
+  ASSERT_TRUE(driver().RunUntil([&] { return step() >= 2; }, 40));
+  RunFor(0.5);
+  std::vector<DrawItem> items = Shoot("level_tutorial.png", {"Cover", "Bubble", "GirlLeft"});
+  engine::EventSystem::Current().Tap(sdl_test::PointIn(sdl_test::ItemNamed(items, "checkin_desk"), 0.5f, 0.5f));
+  // The receptionist checks the guest in and the hand moves on to a room.
+  EXPECT_TRUE(driver().RunUntil([&] { return step() >= 4; }, 5));
 }
 
 // A tutorial over the map as the window shows it: the screen dimmed but for
@@ -513,6 +533,7 @@ TEST_F(WindowScreenshotTest, TheFirstMapTutorialWelcomesThenLeadsToPlayWithTheMo
 // The level's popups with the mouse: the top bar's pause button, Continue,
 // then the loss at the end of the clock and the lose popup's way to the map.
 TEST_F(WindowScreenshotTest, TheFirstLevelPausesResumesAndLeavesItsLosePopupForTheMapWithTheMouse) {
+  GamePlay::TutorialController::MarkDone(1, 1);
   app::BuildGame(eng());
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 6));
   ASSERT_TRUE(driver().RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIGoal); }, 6));

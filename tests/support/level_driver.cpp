@@ -7,6 +7,7 @@
 #include "level/game_play_data_manager.h"
 #include "level/game_play_manager.h"
 #include "level/items/interact_item_manager.h"
+#include "level/tutorial/tutorial_controller.h"
 #include "platform/engine/object.h"
 #include "platform/engine/random.h"
 #include "platform/templates/templates.h"
@@ -92,6 +93,7 @@ bool LevelDriver::Enter(int number) { return Prepare(number) && Begin(); }
 
 bool LevelDriver::Prepare(int number) {
   GamePlayManager::currentLevel = number;
+  if (!tutorials_) GamePlay::TutorialController::MarkDone(GamePlayManager::currentHotel.get(), number);
   return level_->SetUpLevel();
 }
 

@@ -62,6 +62,10 @@ class LevelDriver {
   // Adds (or replaces) a timing set of the general data.
   static void UseTiming(const std::string& name, const TimeConfig& timing);
 
+  // The floor's tutorial of a level is shown; by default a driver plays
+  // its levels with their tutorials marked done, as a returning player.
+  void KeepTutorials() { tutorials_ = true; }
+
   // Prepares level `number`, waits for the floor's guest pool, starts it and
   // runs the goal banner until play begins; false when any of it failed.
   bool Enter(int number);
@@ -96,6 +100,7 @@ class LevelDriver {
  private:
   engine::HeadlessDriver& driver_;
   GamePlay::GamePlayManager* level_ = nullptr;
+  bool tutorials_ = false;
 };
 
 // The object of that name on the current floor (an item's own object

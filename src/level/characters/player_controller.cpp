@@ -2,8 +2,10 @@
 
 #include "foundation/utils/log_manager.h"
 #include "level/characters/main_char_anim.h"
+#include "level/floor/game_play_config.h"
 #include "level/game_play_manager.h"
 #include "level/items/interact_item_manager.h"
+#include "level/tutorial/tut_model.h"
 #include "level/tutorial/tutorial_controller.h"
 #include "level/ui/hand_ui_controller.h"
 #include "platform/engine/object.h"
@@ -145,6 +147,17 @@ void PlayerController::HandleHandFull() {
   if (BubbleMainchar* b = bubble.get()) b->ShowBubbleHand();
   HideAllHandCurrent();
   Refuse(tweenHandFull);
+}
+
+void PlayerController::SetMainCharTut(const MainCharStartInfor& infor) {
+  if (infor.startIndex != -1) {
+    startIndex = infor.startIndex;
+    SetPositonByIndex(startIndex);
+  }
+  if (const GamePlayConfig* config = GamePlayConfig::Instance())
+    for (const std::string& code : {infor.nameCodeHand1, infor.nameCodeHand2})
+      if (const FoodInfor* food = code.empty() ? nullptr : config->GetFoodInforByNameCode(code)) TakeItemToHand(*food);
+  SetAnimationAfterDoing();
 }
 
 void PlayerController::TellTutorialActionDone() {

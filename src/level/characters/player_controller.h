@@ -11,6 +11,8 @@
 
 namespace GamePlay {
 
+struct MainCharStartInfor;
+
 // The main character: works its queue of tapped places and carries up to
 // two items, one per hand (element 0 the left hand, 1 the right).
 class PlayerController : public StaffCharacter {
@@ -48,6 +50,9 @@ class PlayerController : public StaffCharacter {
   void PlayAnimLose(const std::function<void()>& onFinish);
   // Level reset: the queue, both hands and their poses emptied.
   void RefreshPlayer();
+  // A tutorial step's start: stands on the record's vertex (unless -1) with
+  // the named items in hand.
+  void SetMainCharTut(const MainCharStartInfor& infor);
   // The item codes held, "" for a free hand (left, right).
   std::vector<std::string> HeldItems() const;
 

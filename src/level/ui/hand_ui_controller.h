@@ -31,6 +31,8 @@ class HandUiController : public SingletonOnce<HandUiController> {
   void HideHandLeft();
   void HideHandRight();
   void HideAllHand();
+  // The right hand's item is thrown away, as by its button.
+  void OnClickBtnHandRight() { OnTapHand(1); }
 
  protected:
   void OnEnable() override;
