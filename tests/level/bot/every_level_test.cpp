@@ -3,9 +3,8 @@
 // who must lose it. One test case per hotel and level, so the suite runs
 // them in parallel and a failure names the level.
 //
-// Hotels whose floor is not installed yet are skipped with that reason
-// (hotels 2 and 3 until their floors are authored); their levels join the
-// run on their own once the floor and level file are in the content.
+// Hotels 2 and 3 come as downloads: each case installs the hotel's built
+// archive first, as a finished download leaves it.
 
 #include <gtest/gtest.h>
 
@@ -16,9 +15,12 @@
 #include "level/data/game_previous_state.h"
 #include "level/game_play_data_manager.h"
 #include "level/game_play_manager.h"
+#include "platform/resources/paths.h"
 #include "support/engine_fixture.h"
+#include "support/hotel_download.h"
 #include "support/level_bot.h"
 #include "support/level_driver.h"
+#include "support/temp_dir.h"
 
 namespace every_level_test {
 
@@ -31,7 +33,9 @@ using testing_support::LevelDriver;
 // falls short of the goal by a few coins or keys with the floor's starting
 // upgrades). They are still played; one that is won fails here so that it
 // leaves this list.
-bool NotWonYet(int hotel, int level) { return hotel == 1 && level >= 6; }
+// Hotels 2 and 3 from level 6 on, but 7, fall short the same way (smiles,
+// likes, keys or a goal without expiry, with the floor's starting upgrades).
+bool NotWonYet(int hotel, int level) { return level >= 6 && (hotel == 1 || level != 7); }
 
 constexpr int kHotels = 3;
 constexpr int kMaxLevels = 30;
@@ -40,6 +44,12 @@ constexpr double kGrace = 30;
 
 class EveryLevelTest : public testing_support::EngineTest, public ::testing::WithParamInterface<std::tuple<int, int>> {
  protected:
+  testing_support::TempDir data;
+  EveryLevelTest() {
+    engine::Paths::SetPersistentDataPath(data.path());
+    if (hotel() > 1) installError = testing_support::InstallHotelDownload(hotel(), data.path());
+  }
+  std::string installError;
   int hotel() const { return std::get<0>(GetParam()); }
   int number() const { return std::get<1>(GetParam()); }
   std::string Name() const { return "hotel " + std::to_string(hotel()) + " level " + std::to_string(number()); }
@@ -47,12 +57,18 @@ class EveryLevelTest : public testing_support::EngineTest, public ::testing::Wit
   // Prepares the level; false (the test skipped) when the hotel has no such
   // level or no floor installed.
   bool Enter(LevelDriver& play, std::string* skip) {
+    EXPECT_EQ(installError, "") << Name();
     const auto& levels = GamePlay::GamePlayDataManager::Instance()->allLevelData;
     if (!levels.contains(number())) {
       *skip = Name() + ": not authored";
       return false;
     }
-    // A player reaches level N with the levels before it won.
+    // A player reaches level N with the levels before it won, and every
+    // hotel before this one complete (likes and smiles unlock in hotel 1).
+    for (int before = 1; before < hotel(); ++before) {
+      DataManager::Get()->GetDataHotel(before)->SetUnLock(1);
+      DataManager::Get()->GetDataHotel(before)->SetLevel(kMaxLevels);
+    }
     auto progress = DataManager::Get()->GetDataHotel(hotel());
     progress->SetUnLock(1);
     progress->SetLevel(number() - 1);
