@@ -15,18 +15,18 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 
+namespace testing_support::level_bot {
+// Shown on the floor: active and not shrunk to nothing (level_bot.cpp).
+bool Shown(const engine::Component* c);
+}  // namespace testing_support::level_bot
+
 namespace testing_support::level_bot_hotels {
 
 namespace {
 
 using GamePlay::CharacterStatus;
 
-bool Shown(const engine::Component* c) {
-  if (!c || !c->gameObject()->activeInHierarchy()) return false;
-  for (const engine::Object* o = c->gameObject(); o; o = o->parent())
-    if (o->transform()->localScale().x <= 0) return false;
-  return true;
-}
+using level_bot::Shown;
 
 template <typename T>
 T* ItemAt(int pos) {
