@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "offscreen_frames.h"
 #include "platform/core/log.h"
 #include "platform/engine/headless_driver.h"
 #include "platform/sdl/game_window.h"
@@ -120,16 +121,7 @@ void BM_BuildAndDrawSampleScene(benchmark::State& state) {
   engine::HeadlessDriver driver;
   BuildSampleScene();
   driver.Step();
-  int width = static_cast<int>(state.range(0));
-  engine::sdl::OffscreenFrame frame(width, width * 16 / 9);
-  frame.RenderCurrentEngine();  // textures and labels made once, as in a running game
-  size_t items = 0;
-  for (auto _ : state) {
-    auto list = engine::DrawList::Build();
-    items = list.size();
-    frame.Render(list, driver.engine().screenWidth(), driver.engine().screenHeight());
-  }
-  state.counters["items"] = static_cast<double>(items);
+  bench_support::BuildAndDrawFrames(state, driver.engine());
 }
 BENCHMARK(BM_BuildAndDrawSampleScene)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
 

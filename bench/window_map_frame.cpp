@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,8 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/json/json_utils.h"
 #include "foundation/tables/model_download.h"
+#include "level/characters/customer_controller.h"
+#include "offscreen_frames.h"
 #include "platform/core/log.h"
 #include "platform/engine/headless_driver.h"
 #include "platform/engine/random.h"
@@ -29,12 +32,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The real game on the virtual clock, run through the start-up of a
-// returning player (offline, content list up to date) to the map scene, in a
-// data folder of its own.
-class MapRun {
+// The real game on the virtual clock, offline, in a data folder of its own:
+// a returning player (content list up to date) starts up to the map scene,
+// a new player straight into the first level. `loadSeconds` is the wall
+// time of the frames from the level scene's request to its being active.
+class GameRun {
  public:
-  MapRun() : data_(fs::temp_directory_path() / ("hotel-bench-" + std::to_string(::getpid()))) {
+  enum class Player { Returning, New };
+  explicit GameRun(Player player = Player::Returning)
+      : data_(fs::temp_directory_path() / ("hotel-bench-" + std::to_string(::getpid()))) {
     engine::Log::SetConsoleEnabled(false);
     fs::create_directories(data_);
     engine::Paths::SetPersistentDataPath(data_);
@@ -43,20 +49,31 @@ class MapRun {
     services::FakeServices fakes = services::InstallFakeServices();
     fakes.reachability->reachability = services::NetworkReachability::NotReachable;
     engine::Random::InitState(12);
-    DataManager::Get()->GetDataHotel(1)->SetLevel(3);
-    DataManager::Get()->download.SetInt(DownloadDefine::RemoteKey, 5);
-    ModelDownload descriptor;
-    descriptor.file_key = DownloadDefine::RemoteKey;
-    descriptor.file_name = "remote_list.json";
-    descriptor.path_download = "http://127.0.0.1:9/unused";
-    descriptor.path_save = "remote_config";
-    descriptor.version = 5;
-    fakes.analytics->SetActiveValue(DownloadDefine::RemoteValueName, JsonUtils::SerializeObject(descriptor));
+    engine::LookRandom::InitState(12);
+    if (player == Player::Returning) {
+      DataManager::Get()->GetDataHotel(1)->SetLevel(3);
+      DataManager::Get()->download.SetInt(DownloadDefine::RemoteKey, 5);
+      ModelDownload descriptor;
+      descriptor.file_key = DownloadDefine::RemoteKey;
+      descriptor.file_name = "remote_list.json";
+      descriptor.path_download = "http://127.0.0.1:9/unused";
+      descriptor.path_save = "remote_config";
+      descriptor.version = 5;
+      fakes.analytics->SetActiveValue(DownloadDefine::RemoteValueName, JsonUtils::SerializeObject(descriptor));
+    }
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> asked;
+    const int sink = engine::Log::AddSink([&](engine::LogLevel, std::string_view line) {
+      if (!asked && line.find("LoadScene GamePlay") != std::string_view::npos) asked = Clock::now();
+    });
     app::BuildGame(driver_->engine());
-    reached_ = driver_->RunUntil([this] { return driver_->engine().activeSceneName() == "Map"; }, 10);
+    const std::string scene = player == Player::Returning ? "Map" : "GamePlay";
+    reached_ = driver_->RunUntil([&] { return driver_->engine().activeSceneName() == scene; }, 20);
+    engine::Log::RemoveSink(sink);
+    if (asked) loadSeconds_ = std::chrono::duration<double>(Clock::now() - *asked).count();
     driver_->RunFor(0.5);
   }
-  ~MapRun() {
+  ~GameRun() {
     driver_.reset();
     engine::Preferences::Close();
     std::error_code ignored;
@@ -64,12 +81,14 @@ class MapRun {
   }
 
   bool reached() const { return reached_; }
+  double loadSeconds() const { return loadSeconds_; }
   engine::HeadlessDriver& driver() { return *driver_; }
 
  private:
   fs::path data_;
   std::optional<engine::HeadlessDriver> driver_;
   bool reached_ = false;
+  double loadSeconds_ = 0;
 };
 
 // The start-up of a returning player to the map on the virtual clock: the
@@ -77,7 +96,7 @@ class MapRun {
 // not the waits of the loading bar.
 void BM_StartUpToMap(benchmark::State& state) {
   for (auto _ : state) {
-    MapRun run;
+    GameRun run;
     if (!run.reached()) return state.SkipWithError("the map scene was not reached");
   }
 }
@@ -88,27 +107,41 @@ BENCHMARK(BM_StartUpToMap)->Unit(benchmark::kMillisecond)->Iterations(5);
 // given width at the screen's proportions.
 void BM_MapFrameBuildAndDraw(benchmark::State& state) {
   engine::sdl::SdlRuntime runtime(engine::sdl::SdlRuntime::Options{false, ""});
-  MapRun run;
+  GameRun run;
   if (!run.reached()) return state.SkipWithError("the map scene was not reached");
-  engine::Engine& engine = run.driver().engine();
-  const int width = static_cast<int>(state.range(0));
-  engine::sdl::OffscreenFrame frame(width, width * 16 / 9);
-  frame.RenderCurrentEngine();  // textures and labels made once, as in a running game
-  size_t items = 0;
-  for (auto _ : state) {
-    auto list = engine::DrawList::Build();
-    items = list.size();
-    frame.Render(list, engine.screenWidth(), engine.screenHeight());
-  }
-  state.counters["items"] = static_cast<double>(items);
+  bench_support::BuildAndDrawFrames(state, run.driver().engine());
 }
 BENCHMARK(BM_MapFrameBuildAndDraw)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
+
+// From nothing to the first level's scene of a new player on the virtual
+// clock: the work of the frames (tables, archives, atlases decoded, the
+// floor and its people built), not the loading bar's waits.
+void BM_StartUpToLevel(benchmark::State& state) {
+  for (auto _ : state) {
+    GameRun run(GameRun::Player::New);
+    if (!run.reached()) return state.SkipWithError("the level scene was not reached");
+  }
+}
+BENCHMARK(BM_StartUpToLevel)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One frame of the first level in play, guests queueing with their bubbles
+// and the staff on the floor, as the window draws it.
+void BM_BusyLevelFrameBuildAndDraw(benchmark::State& state) {
+  engine::sdl::SdlRuntime runtime(engine::sdl::SdlRuntime::Options{false, ""});
+  GameRun run(GameRun::Player::New);
+  if (!run.reached()) return state.SkipWithError("the level scene was not reached");
+  run.driver().RunFor(25);  // the goal banner gone, guests on the floor
+  bench_support::BuildAndDrawFrames(state, run.driver().engine());
+  state.counters["guests"] = static_cast<double>(engine::FindObjectsOfType<GamePlay::CustomerController>().size());
+  state.counters["level_load_s"] = run.loadSeconds();
+}
+BENCHMARK(BM_BusyLevelFrameBuildAndDraw)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
 
 // The window loop's own cost per map frame without drawing: the window's
 // events and one engine frame (the dummy video driver, no display needed).
 void BM_MapFrameLoopWithoutDrawing(benchmark::State& state) {
   engine::sdl::SdlRuntime runtime(engine::sdl::SdlRuntime::Options{true, "dummy"});
-  MapRun run;
+  GameRun run;
   if (!run.reached()) return state.SkipWithError("the map scene was not reached");
   engine::sdl::WindowOptions options;
   options.hidden = true;

@@ -93,11 +93,16 @@ function(hotel_art)
     endif()
     set(sheet_dir ${HOTEL_ART_BUILD}/sheets/${atlas})
     set(sheet ${sheet_dir}/${atlas}.png ${sheet_dir}/${atlas}.json)
+    # Rewritten only when the set of sprites changes: a deleted SVG then lays
+    # the sheet out again, which a shorter dependency list alone would not.
+    set(sprite_list ${HOTEL_ART_BUILD}/sheets/${atlas}.sprites)
+    string(REPLACE ";" "\n" sprite_names "${pngs}")
+    file(CONFIGURE OUTPUT ${sprite_list} CONTENT "${sprite_names}\n" @ONLY)
     add_custom_command(OUTPUT ${sheet}
       COMMAND hotel_pack --atlas ${atlas} ${HOTEL_ART_BUILD}/pictures/${atlas} ${options} ${sheet_dir}
-      DEPENDS ${pngs} hotel_pack ${option_deps}
+      DEPENDS ${pngs} hotel_pack ${option_deps} ${sprite_list}
       COMMENT "Laying out the atlas ${atlas}" VERBATIM)
-    list(APPEND kept_sheets ${atlas}/${atlas}.png ${atlas}/${atlas}.json)
+    list(APPEND kept_sheets ${atlas}/${atlas}.png ${atlas}/${atlas}.json ${atlas}.sprites)
     if(atlas IN_LIST archive_atlases)
       get_property(folder GLOBAL PROPERTY HOTEL_ART_ARCHIVE_OF_${atlas})
       set_property(GLOBAL APPEND PROPERTY HOTEL_ART_DIRS_OF_${folder} ${sheet_dir})

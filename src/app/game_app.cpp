@@ -6,12 +6,18 @@
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/headless_driver.h"
+#include "platform/graphics/sprite_atlas.h"
 #include "screens/scenes/game_scenes.h"
 
 namespace app {
 
 void BuildGame(engine::Engine& engine) {
-  engine.AddSceneLoadedListener([](const std::string& scene) { engine::Log::Info("Scene " + scene + " is active"); });
+  engine.AddSceneLoadedListener([](const std::string& scene) {
+    engine::Log::Info("Scene " + scene + " is active");
+    // The canvases made at start-up, before the archive table was read, get
+    // the pictures of its atlases now.
+    engine::SpriteAtlases::ResolveAwaiting();
+  });
   GameScenes::Start(engine);
 }
 

@@ -16,6 +16,7 @@
 
 #include "app/game_app.h"
 #include "app/window_run.h"
+#include "build/build_settings.h"
 #include "foundation/currency/currency_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/json/json_utils.h"
@@ -24,6 +25,7 @@
 #include "map/daily_bonus/daily_bonus_manager.h"
 #include "map/ui_map.h"
 #include "platform/engine/random.h"
+#include "platform/graphics/sprite_atlas.h"
 #include "platform/resources/paths.h"
 #include "platform/sdl/offscreen_frame.h"
 #include "platform/sdl/sdl_fixture.h"
@@ -34,6 +36,7 @@
 #include "platform/ui/draw_list.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/zip/zip_extractor.h"
 #include "screens/downloads/download_data_scene.h"
 #include "screens/downloads/download_define.h"
 #include "screens/localization/i18n_extension.h"
@@ -42,6 +45,7 @@
 #include "screens/tutorial/tutorial_manager.h"
 #include "screens/tutorial/ui_focus_helper.h"
 #include "support/engine_fixture.h"
+#include "support/level_driver.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -53,6 +57,35 @@ using engine::sdl::Rgba8;
 using sdl_test::Blend;
 using sdl_test::Expected;
 using sdl_test::Near;
+
+// The colour an opaque, upright, simple sprite image shows at a screen point
+// inside it where its texture is the same around the point (so that
+// filtering cannot change it); nothing elsewhere.
+std::optional<Color> TexelColourAt(const DrawItem& item, Vector2 p) {
+  const engine::Rect& r = item.screenRect;
+  const bool upright = item.corners[0] == r.min() && item.corners[2] == r.max();
+  if (!item.sprite || !item.sprite->texture || item.imageType != engine::ImageType::Simple || item.preserveAspect ||
+      !upright || !(r.width > 0 && r.height > 0) || !r.Contains(p) || (item.clip && !item.clip->Contains(p)) ||
+      item.color.a < 1)
+    return std::nullopt;
+  const engine::Texture& t = *item.sprite->texture;
+  const engine::Rect& s = item.sprite->rect;
+  const int x = static_cast<int>(s.x + (p.x - r.x) / r.width * s.width);
+  const int row = t.height - 1 - static_cast<int>(s.y + (p.y - r.y) / r.height * s.height);
+  auto texel = [&](int dx, int dy) {
+    const size_t at = (static_cast<size_t>(std::clamp(row + dy, 0, t.height - 1)) * t.width +
+                       static_cast<size_t>(std::clamp(x + dx, 0, t.width - 1))) *
+                      4;
+    return Rgba8{t.pixels[at], t.pixels[at + 1], t.pixels[at + 2], t.pixels[at + 3]};
+  };
+  const Rgba8 centre = texel(0, 0);
+  for (int dy = -2; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx) {
+      const Rgba8 n = texel(dx, dy);
+      if (n.a != 255 || n.r != centre.r || n.g != centre.g || n.b != centre.b) return std::nullopt;
+    }
+  return Color{centre.r / 255.0f * item.color.r, centre.g / 255.0f * item.color.g, centre.b / 255.0f * item.color.b, 1};
+}
 
 // The colour the draw list gives a screen point where only plain colour
 // images cover it (upright, no sprite, filled from a side if at all), blended in list order over
@@ -69,6 +102,13 @@ std::optional<Color> PlainColourAt(const std::vector<DrawItem>& items, Vector2 p
     if (!inner.Contains(p)) return std::nullopt;
     if (item.clip && !item.clip->Contains(p)) return std::nullopt;
     const bool upright = item.corners[0] == r.min() && item.corners[2] == r.max();
+    if (item.kind == DrawItem::Kind::Image && item.sprite && item.holes.empty()) {
+      // Drawn art under plain colours: where it is one opaque colour.
+      const std::optional<Color> art = TexelColourAt(item, p);
+      if (!art) return std::nullopt;
+      c = *art;
+      continue;
+    }
     if (item.kind != DrawItem::Kind::Image || item.sprite || !upright) return std::nullopt;
     // A mask image: open inside its holes, unsure along their rims.
     bool inHole = false;
@@ -96,40 +136,17 @@ std::optional<Color> PlainColourAt(const std::vector<DrawItem>& items, Vector2 p
   return c;
 }
 
-// The colour an opaque, upright, simple sprite image puts at a screen point
-// where nothing drawn after it comes near and its texture is the same
-// around the point (so that filtering cannot change it); nothing elsewhere.
+// The colour a sprite image puts at a screen point where nothing drawn
+// after it comes near and its art is one opaque colour around the point.
 std::optional<Color> SpriteColourAt(const std::vector<DrawItem>& items, size_t index, Vector2 p) {
   constexpr float kMargin = 4;
-  const DrawItem& item = items[index];
-  const engine::Rect& r = item.screenRect;
-  const bool upright = item.corners[0] == r.min() && item.corners[2] == r.max();
-  if (!item.sprite || !item.sprite->texture || item.imageType != engine::ImageType::Simple || item.preserveAspect ||
-      !upright || !(r.width > 0 && r.height > 0) || !r.Contains(p) || (item.clip && !item.clip->Contains(p)))
-    return std::nullopt;
   for (size_t i = index + 1; i < items.size(); ++i) {
     const engine::Rect& o = items[i].screenRect;
     if (items[i].color.a > 0 &&
         engine::Rect{o.x - kMargin, o.y - kMargin, o.width + 2 * kMargin, o.height + 2 * kMargin}.Contains(p))
       return std::nullopt;
   }
-  const engine::Texture& t = *item.sprite->texture;
-  const engine::Rect& s = item.sprite->rect;
-  const int x = static_cast<int>(s.x + (p.x - r.x) / r.width * s.width);
-  const int row = t.height - 1 - static_cast<int>(s.y + (p.y - r.y) / r.height * s.height);
-  auto texel = [&](int dx, int dy) {
-    const size_t at = (static_cast<size_t>(std::clamp(row + dy, 0, t.height - 1)) * t.width +
-                       static_cast<size_t>(std::clamp(x + dx, 0, t.width - 1))) *
-                      4;
-    return Rgba8{t.pixels[at], t.pixels[at + 1], t.pixels[at + 2], t.pixels[at + 3]};
-  };
-  const Rgba8 centre = texel(0, 0);
-  for (int dy = -2; dy <= 2; ++dy)
-    for (int dx = -2; dx <= 2; ++dx) {
-      const Rgba8 n = texel(dx, dy);
-      if (n.a != 255 || n.r != centre.r || n.g != centre.g || n.b != centre.b) return std::nullopt;
-    }
-  return Color{centre.r / 255.0f * item.color.r, centre.g / 255.0f * item.color.g, centre.b / 255.0f * item.color.b, 1};
+  return TexelColourAt(items[index], p);
 }
 
 class WindowScreenshotTest : public testing_support::EngineTest {
@@ -188,7 +205,9 @@ class WindowScreenshotTest : public testing_support::EngineTest {
     }
     for (size_t i = 0; i < items.size(); ++i) {
       const DrawItem& item = items[i];
-      if (item.sprite) EXPECT_TRUE(item.sprite->texture) << fileName << ": " << item.name << " has no art";
+      if (item.sprite) {
+        EXPECT_TRUE(item.sprite->texture) << fileName << ": " << item.name << " has no art";
+      }
       for (const engine::DrawPart& part : item.parts)
         EXPECT_TRUE(part.sprite && part.sprite->texture) << fileName << ": " << item.name << "/" << part.name;
       for (float u : {0.3f, 0.4f, 0.5f, 0.6f, 0.7f})
@@ -358,10 +377,13 @@ TEST_F(WindowScreenshotTest, TheFirstLevelShowsItsTopBarOverTheFloorOnceTheGoalB
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 6));
   ASSERT_TRUE(driver().RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIGoal); }, 6));
   RunFor(2);
-  std::vector<DrawItem> level = Shoot("level.png", {"Ground", "RoomWall", "Corridor"});
+  std::vector<DrawItem> level = Shoot("level.png", {"Ground", "Corridor"});
   const DrawItem& time = sdl_test::ItemNamed(level, "TimeText");
   EXPECT_EQ(time.text, "1:58");
   EXPECT_TRUE(LabelDrawn(time));
+  // The bar is built at start-up, before the atlases of its icons are read.
+  const DrawItem& guests = sdl_test::ItemNamed(level, "GuestIcon");
+  EXPECT_TRUE(guests.sprite && guests.sprite->texture) << "the guests' icon shows its picture";
 
   // Later guests queue at the desk, the first showing its order in its bubble.
   auto queued = [] {
@@ -375,7 +397,7 @@ TEST_F(WindowScreenshotTest, TheFirstLevelShowsItsTopBarOverTheFloorOnceTheGoalB
   };
   ASSERT_TRUE(driver().RunUntil(queued, 30));
   RunFor(1);
-  Shoot("level_guests.png", {"Ground", "RoomWall", "Corridor"});
+  Shoot("level_guests.png", {"Ground", "Corridor"});
 
   // The first bubble's moods: the drawn bubble takes the sad, then the angry colour.
   for (const auto& [file, hex] : {std::pair{"level_sad.png", 0xf3c90c}, std::pair{"level_angry.png", 0xe2553d}}) {
@@ -424,7 +446,7 @@ TEST_F(WindowScreenshotTest, TheFocusOverlayDimsTheMapAroundAButtonAndOnlyItsHol
   TutorialManager::Instance()->ShowBubble(bubble);
   RunFor(0.5);
 
-  std::vector<DrawItem> items = Shoot("tutorial_focus.png", {"Cover", "Ground", "Bubble", "GirlLeft"});
+  std::vector<DrawItem> items = Shoot("tutorial_focus.png", {"Cover", "Bubble", "GirlLeft"});
   const DrawItem& cover = sdl_test::ItemNamed(items, "Cover");
   ASSERT_EQ(cover.holes.size(), 1u);
   const DrawItem& button = sdl_test::ItemNamed(items, "BtnAchievement");
@@ -502,7 +524,7 @@ TEST_F(WindowScreenshotTest, TheFirstLevelPausesResumesAndLeavesItsLosePopupForT
   RunFor(0.6);
   ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIGamePause));
   ASSERT_TRUE(GamePlay::GamePlayManager::Instance()->IsPause());
-  Shoot("pause.png", {"Backdrop", "Root"});
+  Shoot("pause.png", {"Backdrop"});
   tap("BtnContinue");
   RunFor(0.6);
   EXPECT_FALSE(GamePlay::GamePlayManager::Instance()->IsPause());
@@ -511,9 +533,21 @@ TEST_F(WindowScreenshotTest, TheFirstLevelPausesResumesAndLeavesItsLosePopupForT
   ASSERT_TRUE(
       driver().RunUntil([] { return PopupManager::Instance()->IsActivePopup(UIConstants::UIGameLose); }, limit + 5));
   RunFor(0.6);
-  Shoot("lose.png", {"Backdrop", "Root"});
+  Shoot("lose.png", {"Backdrop"});
   tap("BtnClose");
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "Map"; }, 4));
+}
+
+// A won level's popup over the floor, with its stars and its coins.
+TEST_F(WindowScreenshotTest, AWonLevelShowsItsWinPopupOverTheFloor) {
+  app::BuildGame(eng());
+  ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 6));
+  ASSERT_TRUE(driver().RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIGoal); }, 6));
+  RunFor(8);  // guests on the floor behind the popup
+  GamePlay::GamePlayManager::Instance()->HandleGameWin();
+  ASSERT_TRUE(driver().RunUntil([] { return PopupManager::Instance()->IsActivePopup(UIConstants::UIGameWin); }, 5));
+  RunFor(2);
+  Shoot("win.png", {"Backdrop"});
 }
 
 // The shop from the top bar's "+" with the mouse, and a bundle's purchase
@@ -542,6 +576,45 @@ TEST_F(WindowScreenshotTest, TheShopAndItsPurchaseConfirmationShowWhereTheirRect
   ASSERT_NE(asked, question.end());
   EXPECT_TRUE(LabelDrawn(*asked));
 }
+
+// Hotels 2 and 3 as their downloads bring them: the first level in play, the
+// floor's items drawn from the hotel's own atlases while guests queue.
+struct DownloadedFloorShot {
+  int hotel;
+  std::vector<std::string> items;  // floor pictures level 1 shows
+};
+
+class DownloadedHotelScreenshotTest : public WindowScreenshotTest,
+                                      public testing::WithParamInterface<DownloadedFloorShot> {};
+
+TEST_P(DownloadedHotelScreenshotTest, ItsFirstLevelInPlayShowsTheHotelsDrawnFloor) {
+  const DownloadedFloorShot& shot = GetParam();
+  const std::string hotel = std::to_string(shot.hotel);
+  const engine::ZipExtractResult unpacked = engine::ExtractZip(
+      std::filesystem::path(build_settings::kBinaryDir) / "content_server/hotels" / ("hotel" + hotel + ".zip"),
+      engine::Paths::PersistentDataPath() / "GamePlayData/Hotel");
+  ASSERT_TRUE(unpacked.ok) << unpacked.error;
+  DataManager::Get()->download.SetInt("bundle_hot" + hotel, 1);
+  testing_support::LevelDriver play(driver(), shot.hotel);
+  ASSERT_TRUE(play.Enter(1));
+  // The game does this at each scene load (app::BuildGame), which the driver skips.
+  engine::SpriteAtlases::ResolveAwaiting();
+  ASSERT_TRUE(driver().RunUntil([&] { return play.Guests().size() >= 2; }, 30));
+  RunFor(2);
+  const std::vector<DrawItem> items = Shoot("level_hotel" + hotel + ".png", {});
+  // An item's picture is a child named as its sprite (the item itself may share the name).
+  for (const std::string& name : shot.items)
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [&](const DrawItem& item) {
+      return item.name == name && item.sprite && item.sprite->name == name + "-1";
+    })) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Hotels, DownloadedHotelScreenshotTest,
+                         testing::Values(DownloadedFloorShot{2, {"counter", "room", "tea"}},
+                                         DownloadedFloorShot{3, {"checkin_desk", "room", "cocoa"}}),
+                         [](const testing::TestParamInfo<DownloadedFloorShot>& info) {
+                           return "Hotel" + std::to_string(info.param.hotel);
+                         });
 
 // The executable's window run on the dummy video driver: the game is built
 // once the window is open, frames run until the map shows, and closing the

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -33,7 +35,7 @@ const fs::path kBuild = fs::path(build_settings::kBinaryDir);
 
 // Atlases that have no art yet: their sprites are named but drawn as
 // placeholders. Art added for one of them takes it off this list.
-const std::set<std::string> kNotDrawnYet = {"atlas2", "upgrade2", "atlas3", "upgrade3"};
+const std::set<std::string> kNotDrawnYet = {};
 
 struct Reference {
   std::string atlas, sprite, where;
@@ -145,6 +147,30 @@ void FloorReferences(const fs::path& upgradeConfig, int hotel, std::vector<Refer
   }
 }
 
+// Names the game's code gives the level's own atlas ("general"): the
+// literals it asks for (the staff's bubble icons) and those the icon
+// functions of the same files return (a lost level's reasons, a goal's icon).
+void CodeReferences(std::vector<Reference>& out) {
+  static const std::regex asked(R"re((?:ShowCommon|GetSpriteCommon)\("([\w-]+)"\))re");
+  static const std::regex iconFunction(R"re((?:const char\*|std::string) \w*Icon\w*\([^)]*\) \{([^]*?)\n\})re");
+  static const std::regex returned(R"re(return "([\w-]+)";)re");
+  const fs::path src = fs::path(build_settings::kSourceDir) / "src";
+  for (const auto& entry : fs::recursive_directory_iterator(src)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".cpp") continue;
+    const std::string text = Read(entry.path());
+    const std::string where = fs::relative(entry.path(), src).generic_string();
+    for (std::sregex_iterator m(text.begin(), text.end(), asked), end; m != end; ++m)
+      out.push_back({"general", (*m)[1], where});
+    // Icon functions of the files that hand their names to that atlas.
+    if (text.find("GetSpriteCommon(") == std::string::npos) continue;
+    for (std::sregex_iterator f(text.begin(), text.end(), iconFunction), end; f != end; ++f) {
+      const std::string body = (*f)[1];
+      for (std::sregex_iterator m(body.begin(), body.end(), returned); m != end; ++m)
+        out.push_back({"general", (*m)[1], where});
+    }
+  }
+}
+
 class SpriteReferencesTest : public testing_support::EngineTest {
  protected:
   // Every atlas the build made: in the built-in archives, the content
@@ -178,6 +204,7 @@ class SpriteReferencesTest : public testing_support::EngineTest {
         FloorReferences(entry.path(), std::stoi(folder.substr(5)), out);
       }
     }
+    CodeReferences(out);
     // Names the code builds from tables and rewards.
     TableManager::Instance()->LoadLocalConfig();
     TableManager* t = TableManager::Instance();
@@ -207,7 +234,8 @@ bool OfTheTests(const Reference& r) { return r.where.rfind("Prefabs/Samples/", 0
 TEST_F(SpriteReferencesTest, EveryNamedSpriteIsInItsAtlasAndDrawnWhereItHasArt) {
   std::string missing, placeholders;
   size_t checked = 0;
-  for (const Reference& r : References()) {
+  const std::vector<Reference> references = References();
+  for (const Reference& r : references) {
     if (OfTheTests(r)) continue;
     ++checked;
     const std::string name = r.atlas + "/" + r.sprite + " (" + r.where + ")\n";

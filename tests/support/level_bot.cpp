@@ -11,6 +11,7 @@
 #include "level/floor/food_infor.h"
 #include "level/game_play_manager.h"
 #include "level/items/interact_to_check_in.h"
+#include "level/items/interact_to_do.h"
 #include "level/items/interact_to_move.h"
 #include "level/items/interact_to_pick_up.h"
 #include "level/ui/boost_gameplay_controller.h"
@@ -65,8 +66,12 @@ struct RoomOrder {
   std::string food;
   int machine = -1;
   InteractToMove* room = nullptr;
-  float fill = 0;
+  float urgency = 0;
 };
+
+// How close a bubble is to running out, as its colour and bar show it: each
+// mood's bar fills from empty to full, then the next mood starts.
+float Urgency(const GuestView& g) { return static_cast<float>(static_cast<int>(g.mood)) + g.fill; }
 
 std::vector<RoomOrder> RoomOrders(const LevelDriver& play) {
   std::vector<RoomOrder> orders;
@@ -75,9 +80,18 @@ std::vector<RoomOrder> RoomOrders(const LevelDriver& play) {
     const std::optional<GamePlay::FoodInfor>& step = g.guest->currentFoodInfor;
     InteractToMove* room = RoomNamed(g.room);
     if (!step || !room || room->status != ItemStatus::Order) continue;
-    orders.push_back({g.step, step->touchId, room, g.fill});
+    orders.push_back({g.step, step->touchId, room, Urgency(g)});
   }
   return orders;
+}
+
+// What a machine or shelf at that place hands out, "" for anything else.
+std::string HandedOutAt(int pos) {
+  for (GamePlay::InteractToDo* m : engine::FindObjectsOfType<GamePlay::InteractToDo>())
+    if (m->data && Shown(m) && GamePlay::PositionOf(m->resourceFile.get()) == pos) return m->data->itemTake;
+  for (GamePlay::InteractToPickUp* p : engine::FindObjectsOfType<GamePlay::InteractToPickUp>())
+    if (p->data && Shown(p) && GamePlay::PositionOf(p->resourceFile.get()) == pos) return p->data->pickItemCode;
+  return "";
 }
 
 bool Holds(const std::vector<std::string>& hands, const std::string& item) {
@@ -151,10 +165,27 @@ void LevelBot::MainCharacter() {
   auto taken = [&](int pos) { return pos == busy || isQueued(pos); };
   const std::vector<std::string> hands = me->HeldItems();
   std::vector<RoomOrder> orders = RoomOrders(play_);
+  // What the hands will hold once the queued errands are run: a machine or
+  // the shelf adds its item, a room takes what it asks for.
+  std::vector<std::string> spare;
+  for (const std::string& h : hands)
+    if (!h.empty()) spare.push_back(h);
+  for (int pos : queued) {
+    if (const std::string item = HandedOutAt(pos); !item.empty()) {
+      spare.push_back(item);
+      continue;
+    }
+    std::string need;
+    for (InteractToMove* r : Rooms())
+      if (r->GetPosId() == pos && r->status == ItemStatus::Dirty) need = "broom";
+    for (const RoomOrder& o : orders)
+      if (o.room->GetPosId() == pos) need = o.food;
+    if (auto h = std::find(spare.begin(), spare.end(), need); h != spare.end()) spare.erase(h);
+  }
   std::erase_if(orders, [&](const RoomOrder& o) { return taken(o.room->GetPosId()); });
   // The most impatient first.
   std::stable_sort(orders.begin(), orders.end(),
-                   [](const RoomOrder& a, const RoomOrder& b) { return a.fill < b.fill; });
+                   [](const RoomOrder& a, const RoomOrder& b) { return a.urgency > b.urgency; });
   std::vector<InteractToMove*> dirty;
   bool freeRoom = false;
   for (InteractToMove* r : Rooms()) {
@@ -165,18 +196,13 @@ void LevelBot::MainCharacter() {
   for (const GuestView& g : play_.Guests()) guestWaits = guestWaits || g.status == CharacterStatus::CheckIn;
   GamePlay::InteractToPickUp* shelf = ShelfOf("broom");
   const int shelfPos = shelf ? GamePlay::PositionOf(shelf->resourceFile.get()) : -1;
-  // Hands: free now, less the pickups already queued.
-  int free = FreeHands(hands);
-  for (int pos : queued)
-    if (pos == shelfPos)
-      --free;
-    else
-      for (const GuestView& g : play_.Guests())
-        if (g.guest->currentFoodInfor && g.guest->currentFoodInfor->touchId == pos) {
-          --free;
-          break;
-        }
-  int room = 4 - me->GetNumPositon();
+  // Hands free once the queue is run.
+  int free = static_cast<int>(hands.size()) - static_cast<int>(spare.size());
+  // A person taps a little ahead and decides again as the floor changes: one
+  // errand (a machine and its room) while a guest waits for a room, so that a
+  // room turning dirty is cleaned next, else three places.
+  const int ahead = guestWaits && !freeRoom ? 2 : 3;
+  int room = ahead - me->GetNumPositon();
   auto tap = [&](int pos) {
     if (room <= 0 || !play_.TapPosition(pos)) return false;
     ++taps_;
@@ -184,17 +210,20 @@ void LevelBot::MainCharacter() {
     lastTap_ = pos;
     return true;
   };
-  // What is in hand goes to whoever wants it.
-  std::vector<std::string> spare = hands;
+  // What is in hand and meant for nobody goes to whoever wants it.
   for (auto o = orders.begin(); o != orders.end();)
     if (auto h = std::find(spare.begin(), spare.end(), o->food); h != spare.end() && tap(o->room->GetPosId())) {
-      h->clear();
+      spare.erase(h);
       o = orders.erase(o);
     } else {
       ++o;
     }
-  if (Holds(spare, "broom") && !dirty.empty() && tap(dirty.front()->GetPosId())) dirty.erase(dirty.begin());
-  const bool broomComing = Holds(hands, "broom") || (shelfPos >= 0 && isQueued(shelfPos));
+  if (auto h = std::find(spare.begin(), spare.end(), "broom");
+      h != spare.end() && !dirty.empty() && tap(dirty.front()->GetPosId())) {
+    spare.erase(h);
+    dirty.erase(dirty.begin());
+  }
+  const bool broomComing = Holds(spare, "broom");
   auto clean = [&] {
     if (free > 0 && room >= 2 && shelf && !dirty.empty() && !broomComing && tap(shelfPos)) {
       tap(dirty.front()->GetPosId());
@@ -223,21 +252,63 @@ void LevelBot::MainCharacter() {
 void LevelBot::Boosters() {
   GamePlay::BoostGameplayController* bar = engine::FindObjectOfType<GamePlay::BoostGameplayController>();
   if (!bar) return;
-  bool angry = false;
-  for (const GuestView& g : play_.Guests()) angry = angry || (g.bubbleShowing && g.mood == BubbleStatus::Angry);
-  bool dirty = false;
-  for (InteractToMove* r : Rooms()) dirty = dirty || r->status == ItemStatus::Dirty;
-  if (angry && bar->isUnlockRocket && bar->numRocket > 0 && bar->btnRocket.get() &&
+  // The Rocket fills every bubble again: worth it when several are angry, or
+  // one is about to run out on a level that forbids it.
+  const GamePlay::LevelData& rules = play_.level()->currentLevelData;
+  const bool strict = rules.no_expire == 1 || rules.no_banished == 1;
+  int angry = 0;
+  bool running_out = false;
+  bool waiting = false;
+  for (const GuestView& g : play_.Guests()) {
+    if (!g.bubbleShowing) continue;
+    angry += g.mood == BubbleStatus::Angry ? 1 : 0;
+    running_out = running_out || (g.mood == BubbleStatus::Angry && g.fill > 0.6f);
+    waiting = waiting || (g.status == CharacterStatus::CheckIn && g.place == 0);
+  }
+  // The Genie cleans every dirty room at once: worth it for two, or for one a guest waits for.
+  int dirty = 0;
+  bool free = false;
+  for (InteractToMove* r : Rooms()) {
+    dirty += r->status == ItemStatus::Dirty ? 1 : 0;
+    free = free || r->status == ItemStatus::Free;
+  }
+  if ((angry >= 2 || (strict && running_out)) && bar->isUnlockRocket && bar->numRocket > 0 && bar->btnRocket.get() &&
       testing_support::Tap(bar->btnRocket->gameObject()))
     ++taps_;
-  else if (dirty && bar->isUnlockGen && bar->numGenie > 0 && bar->btnGenie.get() &&
-           testing_support::Tap(bar->btnGenie->gameObject()))
+  else if ((dirty >= 2 || (dirty == 1 && waiting && !free)) && bar->isUnlockGen && bar->numGenie > 0 &&
+           bar->btnGenie.get() && testing_support::Tap(bar->btnGenie->gameObject()))
     ++taps_;
+}
+
+void LevelBot::Measure(double seconds) {
+  stats_.played += seconds;
+  if (const GamePlay::PlayerController* me = GamePlay::PlayerController::Instance())
+    if (me->status == CharacterStatus::Free && me->listCachePositionMove.empty()) stats_.staffIdle += seconds;
+  if (const GamePlay::ReceptionistController* desk = GamePlay::ReceptionistController::Instance())
+    if (desk->status == CharacterStatus::Free && desk->listCachePositionMove.empty()) stats_.deskIdle += seconds;
+  bool freeRoom = false;
+  for (InteractToMove* r : Rooms()) {
+    freeRoom = freeRoom || r->status == ItemStatus::Free;
+    if (r->status == ItemStatus::Dirty) stats_.roomsDirty += seconds;
+  }
+  for (const GuestView& g : play_.Guests())
+    if (!freeRoom && g.status == CharacterStatus::CheckIn && g.place == 0 && !g.walking) {
+      stats_.noFreeRoom += seconds;
+      break;
+    }
+}
+
+std::string LevelBot::Report() const {
+  auto s = [](double v) { return std::to_string(static_cast<int>(v + 0.5)); };
+  return std::to_string(taps_) + " taps in " + s(stats_.played) + " s; staff idle " + s(stats_.staffIdle) +
+         " s, desk idle " + s(stats_.deskIdle) + " s, a guest at the desk with no free room " + s(stats_.noFreeRoom) +
+         " s, rooms dirty " + s(stats_.roomsDirty) + " room-s";
 }
 
 bool LevelBot::PlayUntilResult(double maxSeconds, double thinkEvery) {
   const double end = play_.now() + maxSeconds;
   while (!play_.HasResult() && play_.now() < end) {
+    Measure(thinkEvery);
     // The bot plays with what it has: a paid second chance is declined.
     if (GamePlay::GamePlayManager::showSecondChance.get())
       if (GamePlay::UISecondChance* offer = engine::FindObjectOfType<GamePlay::UISecondChance>())

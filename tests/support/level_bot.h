@@ -33,15 +33,28 @@ class LevelBot {
 
   int taps() const { return taps_; }
 
+  // Where the time went while it played (measured by PlayUntilResult).
+  struct Stats {
+    double played = 0;
+    double staffIdle = 0;   // the main character free with nothing queued
+    double deskIdle = 0;    // the receptionist free with nothing queued
+    double noFreeRoom = 0;  // a guest at the check-in desk while no room is free
+    double roomsDirty = 0;  // room-seconds spent dirty
+  };
+  const Stats& stats() const { return stats_; }
+  std::string Report() const;
+
  private:
   void Receptionist();
   void MainCharacter();
   void Boosters();
   bool Tap(const std::string& object);
+  void Measure(double seconds);
 
   LevelDriver& play_;
   int taps_ = 0;
   int lastTap_ = -1;  // the last place the main character was sent to
+  Stats stats_;
 };
 
 // A hash of what the floor shows at this moment: every character's position,

@@ -41,6 +41,14 @@ struct SpriteAtlases {
   // (LoadResourceAtlas); the one found is then registered.
   static std::shared_ptr<const SpriteAtlas> Find(std::string_view name);
   static std::shared_ptr<const Sprite> FindSprite(std::string_view atlas, std::string_view sprite);
+  // A sprite of an atlas that is not loaded yet (a template read early in
+  // the run): it has no picture until that atlas is registered or found,
+  // then it takes the atlas's sprite of that name. If the atlas lacks it, a
+  // log line names it and it stays without a picture.
+  static std::shared_ptr<const Sprite> Awaiting(std::string_view atlas, std::string_view sprite);
+  // Asks again (Find) for each atlas that sprites await: for a moment the
+  // resolver can answer that it could not before (a scene loaded).
+  static void ResolveAwaiting();
 };
 
 }  // namespace engine

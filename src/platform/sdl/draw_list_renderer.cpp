@@ -286,7 +286,11 @@ void DrawListRenderer::DrawTriangles(const Frame& frame, const std::vector<UnitT
   bool upright = frame.s.y == 0 && frame.t.x == 0 && frame.s.x > 0 && frame.t.y > 0;
   if (box && upright) {
     Vector2 a = mapping.ToTarget(frame.At(lo.x, hi.y)), b = mapping.ToTarget(frame.At(hi.x, lo.y));
-    SDL_FRect dst{a.x, a.y, b.x - a.x, b.y - a.y};
+    // Edges snap to whole pixels: a renderer that truncates position and size
+    // apart would leave a gap between two rects sharing a fractional edge.
+    const float left = std::round(a.x), top = std::round(a.y);
+    SDL_FRect dst{left, top, std::round(b.x) - left, std::round(b.y) - top};
+    if (dst.w <= 0 || dst.h <= 0) return;
     if (!texture) {
       SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
       SDL_RenderFillRectF(renderer_, &dst);

@@ -111,7 +111,9 @@ void Converter<std::shared_ptr<const engine::Sprite>>::Read(const Value& j, std:
     detail::ConversionError(j, "sprite {\"atlas\", \"sprite\"}", path);
   const std::string atlas = j["atlas"].get<std::string>();
   const std::string sprite = j["sprite"].get<std::string>();
-  out = engine::SpriteAtlases::FindSprite(atlas, sprite);
+  // A template read before its atlas has loaded gets the picture once the atlas comes.
+  auto found = engine::SpriteAtlases::Find(atlas);
+  out = found ? found->GetSprite(sprite) : engine::SpriteAtlases::Awaiting(atlas, sprite);
   if (!out) engine::Log::Error("Sprite '" + sprite + "' of atlas '" + atlas + "' not found (" + path + ").");
 }
 void Converter<std::shared_ptr<const engine::Sprite>>::Write(Writer& w,

@@ -90,6 +90,9 @@ void ResourceManager::LoadUpgradeGameplay() {
 }
 
 std::shared_ptr<const engine::Sprite> ResourceManager::GetSpriteCommon(const std::string& sprName) const {
+  // Asked before this component started (the level's bar is set up first):
+  // the picture comes once the atlas is read.
+  if (!commonAtlas && !sprName.empty()) return engine::SpriteAtlases::Awaiting(fileBundleGeneral, sprName);
   return SpriteOf(commonAtlas, sprName);
 }
 std::shared_ptr<const engine::Sprite> ResourceManager::GetSpriteGameplay(const std::string& sprName) const {

@@ -1,16 +1,21 @@
 // Every authored level is played twice on the virtual clock: by the
 // scripted player, who must win it, and by an idle player (nothing tapped),
 // who must lose it. One test case per hotel and level, so the suite runs
-// them in parallel and a failure names the level.
+// them in parallel and a failure names the level. Both play with what a
+// player owns on reaching the level (`ReachLevel`: the levels before won,
+// their coins spent on upgrades); the scripted player's win must pay at
+// least what that progress counts on for the level.
 //
 // Hotels 2 and 3 come as downloads: each case installs the hotel's built
 // archive first, as a finished download leaves it.
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <tuple>
 
+#include "foundation/currency/currency_manager.h"
 #include "foundation/data/data_manager.h"
 #include "level/data/game_previous_state.h"
 #include "level/game_play_data_manager.h"
@@ -20,6 +25,7 @@
 #include "support/hotel_download.h"
 #include "support/level_bot.h"
 #include "support/level_driver.h"
+#include "support/player_progress.h"
 #include "support/temp_dir.h"
 
 namespace every_level_test {
@@ -29,13 +35,21 @@ using GamePlay::GamePreviousState;
 using testing_support::LevelBot;
 using testing_support::LevelDriver;
 
-// Levels the scripted player does not win yet: hotel 1 from level 6 on (it
-// falls short of the goal by a few coins or keys with the floor's starting
-// upgrades). They are still played; one that is won fails here so that it
-// leaves this list.
-// Hotels 2 and 3 from level 6 on, but 7, fall short the same way (smiles,
-// likes, keys or a goal without expiry, with the floor's starting upgrades).
-bool NotWonYet(int hotel, int level) { return level >= 6 && (hotel == 1 || level != 7); }
+// Levels the scripted player does not win yet, with the upgrades a player
+// owns by then: it falls short of the goal, or misses a guest or an order on
+// a level that forbids it. The floor's one main character cannot keep up with
+// the orders and the cleaning of these levels (see the report of the run in
+// each skipped case). They are still played; one that is won fails here so
+// that it leaves this list.
+bool NotWonYet(int hotel, int level) {
+  static const std::set<int> hotel1 = {8, 9, 10, 11, 13, 14, 16, 17, 19, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
+  // Hotels 2 and 3 are played with their starting upgrades (the progress
+  // knows no prices of theirs); guests wait for a free room a third of the time.
+  static const std::set<int> hotel2 = {6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+  static const std::set<int> hotel3 = hotel2;
+  return (hotel == 1 && hotel1.contains(level)) || (hotel == 2 && hotel2.contains(level)) ||
+         (hotel == 3 && hotel3.contains(level));
+}
 
 constexpr int kHotels = 3;
 constexpr int kMaxLevels = 30;
@@ -63,20 +77,29 @@ class EveryLevelTest : public testing_support::EngineTest, public ::testing::Wit
       *skip = Name() + ": not authored";
       return false;
     }
-    // A player reaches level N with the levels before it won, and every
-    // hotel before this one complete (likes and smiles unlock in hotel 1).
+    // A player reaches level N with every hotel before this one complete
+    // (likes and smiles unlock in hotel 1), the levels before it won and
+    // their coins spent on upgrades.
     for (int before = 1; before < hotel(); ++before) {
       DataManager::Get()->GetDataHotel(before)->SetUnLock(1);
       DataManager::Get()->GetDataHotel(before)->SetLevel(kMaxLevels);
     }
-    auto progress = DataManager::Get()->GetDataHotel(hotel());
-    progress->SetUnLock(1);
-    progress->SetLevel(number() - 1);
+    progress_ = testing_support::ReachLevel(hotel(), number());
     if (!play.Prepare(number()) || !play.floor()) {
       *skip = Name() + ": the hotel's floor is not installed";
       return false;
     }
     return true;
+  }
+  testing_support::PlayerProgress progress_;
+
+  std::string Owned() const {
+    std::string owned;
+    for (const std::string& b : progress_.bought) owned += (owned.empty() ? "" : ", ") + b;
+    std::string boosters;
+    for (const std::string& b : progress_.boosters) boosters += " " + b;
+    return "bought: " + (owned.empty() ? std::string("nothing") : owned) +
+           (boosters.empty() ? "" : "; boosters:" + boosters);
   }
   double Limit() const {
     return GamePlay::GamePlayDataManager::Instance()->allLevelData.at(number()).time_limit + kGrace;
@@ -88,18 +111,24 @@ TEST_P(EveryLevelTest, TheScriptedPlayerWins) {
   std::string skip;
   if (!Enter(play, &skip)) GTEST_SKIP() << skip;
   ASSERT_TRUE(play.Begin()) << Name() << ": the level did not start";
+  const int pay = testing_support::LevelPay(hotel(), number());
+  const int coins = CurrencyManager::GetCoin(hotel());
   LevelBot bot(play);
   ASSERT_TRUE(bot.PlayUntilResult(Limit())) << Name() << ": no result for the scripted player";
   const GamePlay::LevelData& c = play.Counters();
+  const std::string score = "gold " + std::to_string(c.gold) + ", keys " + std::to_string(c.keys) + ", likes " +
+                            std::to_string(c.likes) + ", smiles " + std::to_string(c.smiles) + ", match keys " +
+                            std::to_string(c.match_keys) + ", banished " + std::to_string(c.no_banished) +
+                            ", expired " + std::to_string(c.no_expire) + "; " + bot.Report() + "; " + Owned();
   if (NotWonYet(hotel(), number())) {
     ASSERT_NE(play.Result(), GamePreviousState::Win) << Name() << ": now won, take it off the not-won-yet list";
-    GTEST_SKIP() << Name() << ": not won yet by the scripted player (gold " << c.gold << ", keys " << c.keys
-                 << ", likes " << c.likes << ", smiles " << c.smiles << ", match keys " << c.match_keys << ")";
+    GTEST_SKIP() << Name() << ": not won yet by the scripted player (" << score << ")";
   }
-  EXPECT_EQ(play.Result(), GamePreviousState::Win)
-      << Name() << ": the scripted player did not win (" << bot.taps() << " taps, gold " << play.Counters().gold
-      << ", keys " << play.Counters().keys << ", likes " << play.Counters().likes << ", smiles "
-      << play.Counters().smiles << ", match keys " << play.Counters().match_keys << ")";
+  ASSERT_EQ(play.Result(), GamePreviousState::Win) << Name() << ": the scripted player did not win (" << score << ")";
+  // The win popup pays; the progress of later levels counts on at least this.
+  play.AdvanceUntil([&] { return CurrencyManager::GetCoin(hotel()) > coins; }, 10);
+  EXPECT_GE(CurrencyManager::GetCoin(hotel()) - coins, pay)
+      << Name() << ": the win paid less than later levels count on";
 }
 
 TEST_P(EveryLevelTest, AnIdlePlayerLoses) {
@@ -110,7 +139,9 @@ TEST_P(EveryLevelTest, AnIdlePlayerLoses) {
   // Lost: the result, or the paid second chance the level offers instead.
   ASSERT_TRUE(play.AdvanceUntil([&] { return play.HasResult() || GamePlayManager::showSecondChance.get(); }, Limit()))
       << Name() << ": no result for an idle player";
-  if (play.HasResult()) EXPECT_NE(play.Result(), GamePreviousState::Win) << Name() << ": an idle player won";
+  if (play.HasResult()) {
+    EXPECT_NE(play.Result(), GamePreviousState::Win) << Name() << ": an idle player won";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Hotels, EveryLevelTest,

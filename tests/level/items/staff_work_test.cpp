@@ -130,8 +130,11 @@ TEST_F(StaffWorkTest, CancellingAPlaceRenumbersTheMarkersOfTheOthers) {
   std::vector<std::pair<int, int>> records;
   for (const GamePlay::CheckerInfor& r : markers->listCheckerInfor) records.emplace_back(r.posId, r.indexShow);
   EXPECT_EQ(records, (std::vector<std::pair<int, int>>{{kBroom, 0}, {kBroom, 1}}));
-  for (const auto& set : markers->listChecker)
-    if (set->positionId == kBroom) EXPECT_EQ(set->Shown(), (std::vector<int>{0, 1}));
+  for (const auto& set : markers->listChecker) {
+    if (set->positionId == kBroom) {
+      EXPECT_EQ(set->Shown(), (std::vector<int>{0, 1}));
+    }
+  }
   Player()->RemoveCachePosition();
   EXPECT_EQ(markers->listCheckerInfor.front().indexShow, 0);
 }

@@ -295,7 +295,36 @@ TEST(OffscreenFontTest, AMissingFontIsOneLineAndNoText) {
     for (int x = 0; x < 100; x += 5) ASSERT_TRUE(Near(frame.PixelAt(x, y), Expected(style.background)));
 }
 
-}  // namespace
+// Stretched nine-piece images whose cuts fall between pixels (odd offsets
+// scaled by a third) show no line of background between their pieces.
+TEST_F(OffscreenRenderTest, ASlicedImageAtFractionalPixelsLeavesNoSeam) {
+  engine::Object* main = OverlayCanvas("Main");
+  ImageAt(main, "Background", RectSpec().AnchorMin({0, 0}).AnchorMax({1, 1}).Size({0, 0}), kBackground);
+  auto green = std::make_shared<engine::Texture>();
+  green->name = "green";
+  green->width = green->height = 40;
+  for (int i = 0; i < 40 * 40; ++i) green->pixels.insert(green->pixels.end(), {0, 255, 0, 255});
+  auto sprite = MakeSprite("green", green, {0, 0, 40, 40});
+  sprite->border = {13, 13, 13, 13};
+  for (int k = 0; k < 8; ++k) {
+    const float offset = 0.37f * static_cast<float>(k);
+    engine::Image* sliced = ImageAt(
+        main, "Sliced" + std::to_string(k),
+        RectSpec().Pos({offset - 300, 800 - 220 * static_cast<float>(k)}).Size({301.3f + offset, 100.6f}), kWhite);
+    sliced->sprite = sprite;
+    sliced->type = engine::ImageType::Sliced;
+  }
+  Step();
+  engine::sdl::OffscreenFrame frame(360, 640);
+  auto items = engine::DrawList::Build();
+  frame.Render(items, 1080, 1920);
+  for (int k = 0; k < 8; ++k) {
+    const engine::Rect r = ItemNamed(items, "Sliced" + std::to_string(k)).screenRect;
+    for (float x = r.x + 4; x < r.x + r.width - 4; x += 1)
+      ASSERT_TRUE(Near(frame.PixelAtScreen({x, r.center().y}), Expected(kGreen)))
+          << "image " << k << ": a gap at x " << x;
+  }
+}
 
 // A mask material: its colour dims everything but its holes, a circle and a
 // rectangle here, whose insides show what lies beneath.
@@ -336,3 +365,5 @@ TEST_F(OffscreenRenderTest, AMaskImageLeavesItsHolesOpen) {
   for (const Probe& p : probes)
     EXPECT_TRUE(Near(frame.PixelAtScreen(p.at), Expected(p.open ? kGreen : Blend(dim, kGreen)))) << p.what;
 }
+
+}  // namespace

@@ -232,16 +232,44 @@ TEST_F(TemplateTest, ValuesThatDoNotConvertFailTheInstantiationAndLeaveNothing) 
   EXPECT_NE(log().Errors()[0].find("R/C.Text.fontSize"), std::string::npos) << log().Errors()[0];
   EXPECT_TRUE(eng().AllRootObjects().empty());
 
-  // A missing path is nothing, without a log line; a missing sprite is logged and left empty.
+  // A missing path is nothing, without a log line.
   log().Clear();
   EXPECT_EQ(Templates::Load("T/Nothing"), nullptr);
   EXPECT_TRUE(log().Errors().empty());
-  dir_.Write("T/Sprite.json", R"({"name": "R", "components": [
-      {"type": "Image", "fields": {"sprite": {"atlas": "common", "sprite": "gone"}}}]})");
+}
+
+// A template read before its atlas has loaded shows the atlas's picture once
+// it comes; a sprite its atlas lacks is logged, at once or when the atlas comes.
+TEST_F(TemplateTest, SpritesOfAnAtlasNotLoadedYetTakeTheirPicturesWhenItComes) {
+  UseTempFolder();
+  dir_.Write("T/Sprite.json", R"({"name": "R", "children": [
+      {"name": "Early", "components": [{"type": "Image", "fields": {"sprite": {"atlas": "late", "sprite": "star"}}}]},
+      {"name": "Wrong", "components": [{"type": "Image", "fields": {"sprite": {"atlas": "late", "sprite": "gone"}}}]}]})");
   Object* r = Templates::Instantiate("T/Sprite");
   ASSERT_NE(r, nullptr);
-  EXPECT_EQ(r->GetComponent<engine::Image>()->sprite, nullptr);
-  EXPECT_TRUE(log().Contains("Sprite 'gone' of atlas 'common' not found"));
+  const auto& early = r->Find("Early")->GetComponent<engine::Image>()->sprite;
+  ASSERT_NE(early, nullptr);
+  EXPECT_EQ(early->texture, nullptr) << "no picture before the atlas comes";
+  EXPECT_TRUE(log().Errors().empty());
+
+  auto atlas = std::make_shared<engine::MemorySpriteAtlas>();
+  auto star = std::make_shared<engine::Sprite>();
+  star->name = "star";
+  star->texture = std::make_shared<engine::Texture>();
+  star->rect = {1, 2, 30, 40};
+  atlas->Add(star);
+  engine::SpriteAtlases::Register("late", atlas);
+  EXPECT_EQ(early->texture, star->texture);
+  EXPECT_EQ(early->rect.width, 30);
+  EXPECT_TRUE(log().Contains("Sprite 'gone' of atlas 'late' not found"));
+
+  log().Clear();
+  dir_.Write("T/Loaded.json", R"({"name": "L", "components": [
+      {"type": "Image", "fields": {"sprite": {"atlas": "late", "sprite": "gone"}}}]})");
+  Object* loaded = Templates::Instantiate("T/Loaded");
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->GetComponent<engine::Image>()->sprite, nullptr) << "the atlas is here and lacks it";
+  EXPECT_TRUE(log().Contains("Sprite 'gone' of atlas 'late' not found ("));
 }
 
 TEST_F(TemplateTest, CloningALiveObjectCopiesTheTreeAndRewiresInnerReferences) {
