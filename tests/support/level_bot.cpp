@@ -20,6 +20,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/ui/button.h"
+#include "support/level_bot_hotels.h"
 #include "support/tap.h"
 
 namespace testing_support {
@@ -116,6 +117,7 @@ void LevelBot::Think() {
   Boosters();
   Receptionist();
   MainCharacter();
+  taps_ += level_bot_hotels::CounterWork(play_);
 }
 
 void LevelBot::Receptionist() {
@@ -233,7 +235,8 @@ void LevelBot::MainCharacter() {
   if (guestWaits && !freeRoom) clean();
   for (const RoomOrder& o : orders) {
     if (free <= 0 || room < 2) break;
-    if (o.machine >= 0 && tap(o.machine)) {
+    const std::vector<int> route = level_bot_hotels::FetchRoute(o.machine);
+    if (o.machine >= 0 && room > static_cast<int>(route.size()) && std::all_of(route.begin(), route.end(), tap)) {
       tap(o.room->GetPosId());
       --free;
     }

@@ -6,9 +6,8 @@
 // their coins spent on upgrades); the scripted player's win must pay at
 // least what that progress counts on for the level.
 //
-// Hotels whose floor is not installed yet are skipped with that reason
-// (hotels 2 and 3 until their floors are authored); their levels join the
-// run on their own once the floor and level file are in the content.
+// Hotels 2 and 3 come as downloads: each case installs the hotel's built
+// archive first, as a finished download leaves it.
 
 #include <gtest/gtest.h>
 
@@ -17,13 +16,17 @@
 #include <tuple>
 
 #include "foundation/currency/currency_manager.h"
+#include "foundation/data/data_manager.h"
 #include "level/data/game_previous_state.h"
 #include "level/game_play_data_manager.h"
 #include "level/game_play_manager.h"
+#include "platform/resources/paths.h"
 #include "support/engine_fixture.h"
+#include "support/hotel_download.h"
 #include "support/level_bot.h"
 #include "support/level_driver.h"
 #include "support/player_progress.h"
+#include "support/temp_dir.h"
 
 namespace every_level_test {
 
@@ -40,7 +43,12 @@ using testing_support::LevelDriver;
 // that it leaves this list.
 bool NotWonYet(int hotel, int level) {
   static const std::set<int> hotel1 = {8, 9, 10, 11, 13, 14, 16, 17, 19, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
-  return hotel == 1 && hotel1.contains(level);
+  // Hotels 2 and 3 are played with their starting upgrades (the progress
+  // knows no prices of theirs); guests wait for a free room a third of the time.
+  static const std::set<int> hotel2 = {6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+  static const std::set<int> hotel3 = hotel2;
+  return (hotel == 1 && hotel1.contains(level)) || (hotel == 2 && hotel2.contains(level)) ||
+         (hotel == 3 && hotel3.contains(level));
 }
 
 constexpr int kHotels = 3;
@@ -50,6 +58,12 @@ constexpr double kGrace = 30;
 
 class EveryLevelTest : public testing_support::EngineTest, public ::testing::WithParamInterface<std::tuple<int, int>> {
  protected:
+  testing_support::TempDir data;
+  EveryLevelTest() {
+    engine::Paths::SetPersistentDataPath(data.path());
+    if (hotel() > 1) installError = testing_support::InstallHotelDownload(hotel(), data.path());
+  }
+  std::string installError;
   int hotel() const { return std::get<0>(GetParam()); }
   int number() const { return std::get<1>(GetParam()); }
   std::string Name() const { return "hotel " + std::to_string(hotel()) + " level " + std::to_string(number()); }
@@ -57,13 +71,19 @@ class EveryLevelTest : public testing_support::EngineTest, public ::testing::Wit
   // Prepares the level; false (the test skipped) when the hotel has no such
   // level or no floor installed.
   bool Enter(LevelDriver& play, std::string* skip) {
+    EXPECT_EQ(installError, "") << Name();
     const auto& levels = GamePlay::GamePlayDataManager::Instance()->allLevelData;
     if (!levels.contains(number())) {
       *skip = Name() + ": not authored";
       return false;
     }
-    // A player reaches level N with the levels before it won and their
-    // coins spent on upgrades.
+    // A player reaches level N with every hotel before this one complete
+    // (likes and smiles unlock in hotel 1), the levels before it won and
+    // their coins spent on upgrades.
+    for (int before = 1; before < hotel(); ++before) {
+      DataManager::Get()->GetDataHotel(before)->SetUnLock(1);
+      DataManager::Get()->GetDataHotel(before)->SetLevel(kMaxLevels);
+    }
     progress_ = testing_support::ReachLevel(hotel(), number());
     if (!play.Prepare(number()) || !play.floor()) {
       *skip = Name() + ": the hotel's floor is not installed";

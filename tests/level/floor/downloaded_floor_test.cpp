@@ -4,20 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "build/build_settings.h"
-#include "foundation/data/data_manager.h"
 #include "level/characters/player_controller.h"
 #include "level/characters/receptionist_controller.h"
 #include "level/items/interact_item_manager.h"
 #include "level/items/interact_to_move.h"
 #include "platform/resources/paths.h"
-#include "platform/zip/zip_extractor.h"
 #include "support/engine_fixture.h"
+#include "support/hotel_download.h"
 #include "support/level_driver.h"
 #include "support/temp_dir.h"
 
@@ -44,13 +41,7 @@ class DownloadedFloorTest : public testing_support::EngineTest {
   DownloadedFloorTest() { engine::Paths::SetPersistentDataPath(data.path()); }
 
   // Unpacks the hotel's archive where a finished download leaves it.
-  void Install(int hotel) {
-    const std::filesystem::path zip = std::filesystem::path(build_settings::kBinaryDir) / "content_server/hotels" /
-                                      ("hotel" + std::to_string(hotel) + ".zip");
-    const engine::ZipExtractResult result = engine::ExtractZip(zip, data.path() / "GamePlayData/Hotel");
-    ASSERT_TRUE(result.ok) << result.error;
-    DataManager::Get()->download.SetInt("bundle_hot" + std::to_string(hotel), 1);
-  }
+  void Install(int hotel) { ASSERT_EQ(testing_support::InstallHotelDownload(hotel, data.path()), ""); }
 };
 
 GamePlay::InteractToMove* RoomAt(int positionId) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/data/data_manager.h"
 #include "level/characters/customer_controller.h"
 #include "level/characters/player_controller.h"
 #include "level/characters/receptionist_controller.h"
@@ -106,6 +107,39 @@ TEST_F(ReceptionKindsTest, ADisplayStartsEmptyAndACounterServesFromItsStockAfter
   play.Advance(0.2);
   EXPECT_FALSE(play.Guests()[0].bubbleShowing) << "served after its 2 s";
   EXPECT_FALSE(unit->activeSelf()) << "one unit left the stock";
+  EXPECT_EQ(Desk()->status, CharacterStatus::Free);
+}
+
+TEST_F(ReceptionKindsTest, TheReceptionistsProductionShowsTheRowsQuantityOfObjectsAfterItsWorkTime) {
+  // Coffee machine at upgrade level 3: a quantity of 2.
+  auto model = DataManager::Get()->GetDataHotel(1)->upgrade.GetModel(6);
+  model->level = 3;
+  model->claim_dv = 1;
+  DataManager::Get()->GetDataHotel(1)->upgrade.SaveModel(model);
+  engine::Object* oven = Place("oven", kCoffee);
+  oven->GetComponent<GamePlay::ResourceFile>()->upgradeByConfigName = "coffee_machine";
+  engine::Object* shelf = oven->CreateChild("shelf");
+  for (const char* name : {"a", "b", "c"}) shelf->CreateChild(name)->SetActive(false);
+  auto* make = oven->AddComponent<GamePlay::InteractToCreatOtherItem>();
+  make->target = GamePlay::TargetItem::Receptionist;
+  make->objCreat = engine::Ref(shelf);
+  oven->AddComponent<GamePlay::ShowFoodTimer>()->data = GamePlay::ShowFoodTimerInfor{{}, 3, ""};
+  oven->SetActive(true);
+  Register(make, kCoffee);
+
+  make->OnTouchButton();
+  ASSERT_TRUE(play.AdvanceUntil([] { return Desk()->currSkeleton->startingAnimation == "Job"; }, 10));
+  play.Advance(1);
+  play.level()->PauseGame(false);
+  play.Advance(5);
+  EXPECT_FALSE(shelf->GetChild(0)->activeSelf()) << "paused with the level";
+  play.level()->UnPause();
+  play.Advance(1.9);
+  EXPECT_FALSE(shelf->GetChild(0)->activeSelf());
+  play.Advance(0.2);
+  EXPECT_TRUE(shelf->GetChild(0)->activeSelf());
+  EXPECT_TRUE(shelf->GetChild(1)->activeSelf());
+  EXPECT_FALSE(shelf->GetChild(2)->activeSelf()) << "no more than the row's quantity";
   EXPECT_EQ(Desk()->status, CharacterStatus::Free);
 }
 
