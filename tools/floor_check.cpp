@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "level/path/path_controller.h"
 #include "level/visuals/resource_file.h"
 #include "platform/engine/object.h"
+#include "platform/graphics/sprite_atlas.h"
 #include "platform/templates/templates.h"
 #include "screens/resources/resource_manager.h"
 
@@ -163,6 +165,20 @@ std::optional<FloorFacts> CheckFloorTemplate(Check& c, const fs::path& file, int
   if (!asset) {
     c.Problem(file, "template", error);
     return std::nullopt;
+  }
+  // The game registers the hotel's atlases before it makes the floor; the
+  // drawn ones stand here by their sprite names, so pictures the floor names resolve.
+  for (const std::string& atlas : {"atlas" + std::to_string(hotel), "upgrade" + std::to_string(hotel)}) {
+    const fs::path art = c.DrawnAtlas(atlas);
+    if (!fs::is_directory(art)) continue;
+    auto names = std::make_shared<engine::MemorySpriteAtlas>();
+    for (const auto& entry : fs::directory_iterator(art))
+      if (entry.path().extension() == ".svg") {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = entry.path().stem().string();
+        names->Add(std::move(sprite));
+      }
+    engine::SpriteAtlases::Register(atlas, std::move(names));
   }
   // Built below an inactive holder: every field and reference set, nothing awake.
   engine::Object* holder = engine::NewObject("floor check");

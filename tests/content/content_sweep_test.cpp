@@ -17,6 +17,7 @@
 #include "foundation/tables/table_manager.h"
 #include "platform/archives/asset_archive.h"
 #include "platform/engine/engine.h"
+#include "platform/graphics/sprite_atlas.h"
 #include "platform/resources/paths.h"
 #include "platform/templates/scene_file.h"
 #include "platform/templates/templates.h"
@@ -108,9 +109,13 @@ class ContentSweepTest : public testing_support::EngineTest {
           Make(asset);
           break;
         }
-        case engine::ArchiveObjectType::SpriteAtlas:
-          EXPECT_TRUE(archive->LoadSpriteAtlas(name));
+        case engine::ArchiveObjectType::SpriteAtlas: {
+          // Kept, as an installed hotel's atlases are: the hotel's floor and map name them.
+          auto atlas = archive->LoadSpriteAtlas(name);
+          EXPECT_TRUE(atlas);
+          if (atlas) engine::SpriteAtlases::Register(name, atlas);
           break;
+        }
         case engine::ArchiveObjectType::AudioClip:
           EXPECT_TRUE(archive->LoadAudioClip(name));
           break;
