@@ -13,6 +13,12 @@
 #include "foundation/json/json_utils.h"
 #include "foundation/tables/model_download.h"
 #include "level/characters/customer_controller.h"
+#include "level/characters/order_panel.h"
+#include "level/game_play_manager.h"
+#include "level/ui/ui_topbar_gameplay.h"
+#include "map/daily_bonus/daily_bonus_manager.h"
+#include "map/level_goal/level_goal_controller.h"
+#include "map/ui_map.h"
 #include "offscreen_frames.h"
 #include "platform/core/log.h"
 #include "platform/engine/headless_driver.h"
@@ -26,7 +32,14 @@
 #include "platform/sdl/sdl_runtime.h"
 #include "platform/services/fake_services.h"
 #include "platform/ui/draw_list.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
 #include "screens/downloads/download_define.h"
+#include "screens/popups/popup_manager.h"
+#include "screens/popups/ui_constants.h"
+#include "screens/popups/ui_popup.h"
+#include "screens/top_bar/top_bar_controller.h"
+#include "screens/top_bar/top_bar_manager.h"
 
 namespace {
 
@@ -39,7 +52,8 @@ namespace fs = std::filesystem;
 class GameRun {
  public:
   enum class Player { Returning, New };
-  explicit GameRun(Player player = Player::Returning)
+  // `won` is the returning player's last won level of hotel 1.
+  explicit GameRun(Player player = Player::Returning, int won = 3)
       : data_(fs::temp_directory_path() / ("hotel-bench-" + std::to_string(::getpid()))) {
     engine::Log::SetConsoleEnabled(false);
     fs::create_directories(data_);
@@ -51,7 +65,8 @@ class GameRun {
     engine::Random::InitState(12);
     engine::LookRandom::InitState(12);
     if (player == Player::Returning) {
-      DataManager::Get()->GetDataHotel(1)->SetLevel(3);
+      DataManager::Get()->GetDataHotel(1)->SetLevel(won);
+      DailyBonusManager::SaveDailyBonusState();
       DataManager::Get()->download.SetInt(DownloadDefine::RemoteKey, 5);
       ModelDownload descriptor;
       descriptor.file_key = DownloadDefine::RemoteKey;
@@ -136,6 +151,75 @@ void BM_BusyLevelFrameBuildAndDraw(benchmark::State& state) {
   state.counters["level_load_s"] = run.loadSeconds();
 }
 BENCHMARK(BM_BusyLevelFrameBuildAndDraw)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
+
+// Taps a widget at its centre as a finger does (the hit test decides what
+// gets it); false when there is none.
+bool TapOn(const engine::Component* widget) {
+  if (!widget) return false;
+  engine::Vector3 corners[4];
+  widget->gameObject()->rectTransform()->GetWorldCorners(corners);
+  const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+  engine::EventSystem::Current().Tap({middle.x, middle.y});
+  return true;
+}
+
+// One frame of hotel 1's busiest level in play as the window draws it,
+// reached as a player reaches it: the levels before it won, Play on the
+// map, Play on the level's goal, the goal banner gone, then some seconds
+// of guests coming onto the floor with their bubbles.
+void BM_BusiestLevelFrameBuildAndDraw(benchmark::State& state) {
+  constexpr int kBusiest = 30;
+  engine::sdl::SdlRuntime runtime(engine::sdl::SdlRuntime::Options{false, ""});
+  GameRun run(GameRun::Player::Returning, kBusiest - 1);
+  if (!run.reached()) return state.SkipWithError("the map scene was not reached");
+  engine::HeadlessDriver& driver = run.driver();
+  PopupManager* popups = PopupManager::Instance();
+  // The map's own popups (a starter pack) first.
+  // What the map opens by itself (the welcome pack, the rating request) is closed with its X.
+  for (int i = 0; i < 4; ++i) {
+    driver.RunFor(1);
+    for (auto& [name, popup] : popups->uiPool)
+      if (popup && !popup->isHiding() && popup->gameObject()->activeInHierarchy()) TapOn(popup->btnClose.get());
+  }
+  if (!TapOn(UIMap::Instance()->btnPlay2.get()) ||
+      !driver.RunUntil([&] { return popups->IsActivePopup(UIConstants::UILevelGoal); }, 3)) {
+    std::string open;
+    for (auto& [name, popup] : popups->uiPool)
+      if (popup && popup->gameObject()->activeInHierarchy()) open += name + " ";
+    return state.SkipWithError(("the level's goal did not open; open: " + open).c_str());
+  }
+  driver.RunFor(1);
+  // Level 30's goal teaches a booster: the hole in the tutorial's cover is
+  // tapped (the booster), then Play (through the next hole, if any).
+  for (const engine::DrawItem& item : engine::DrawList::Build())
+    if (item.name == "Cover" && !item.holes.empty()) engine::EventSystem::Current().Tap(item.holes[0].center);
+  driver.RunFor(0.6);
+  TapOn(LevelGoalController::Instance->btnPlay.get());
+  driver.RunFor(0.5);
+  if (!driver.RunUntil([&] { return driver.engine().activeSceneName() == "GamePlay"; }, 10) ||
+      !driver.RunUntil([&] { return !popups->IsActivePopup(UIConstants::UIGoal); }, 6)) {
+    std::string open;
+    for (auto& [name, popup] : popups->uiPool)
+      if (popup && popup->gameObject()->activeInHierarchy()) open += name + " ";
+    return state.SkipWithError(
+        ("the level did not start; scene " + driver.engine().activeSceneName() + " open: " + open).c_str());
+  }
+  if (GamePlay::GamePlayManager::currentLevel.get() != kBusiest) return state.SkipWithError("another level started");
+  const int clockAtStart = GamePlay::UiTopbarGameplay::Instance()->GetTimeRemain();
+  // Guests on the floor; unserved, the first leaves at about 18 s and the
+  // level offers its second chance (with the gem bar), so the frame is taken before.
+  driver.RunFor(12);
+  if (GamePlay::GamePlayManager::showSecondChance.get()) return state.SkipWithError("a guest left already");
+  if (GamePlay::UiTopbarGameplay::Instance()->GetTimeRemain() >= clockAtStart)
+    return state.SkipWithError("the level's clock stands still");
+  if (TopBarController* bar = TopBarManager::Instance()->topBarController.get();
+      bar && bar->gameObject()->activeInHierarchy())
+    return state.SkipWithError("the map's top bar is over the level");
+  bench_support::BuildAndDrawFrames(state, driver.engine());
+  state.counters["guests"] = static_cast<double>(engine::FindObjectsOfType<GamePlay::CustomerController>().size());
+  state.counters["bubbles"] = static_cast<double>(engine::FindObjectsOfType<GamePlay::OrderPanel>().size());
+}
+BENCHMARK(BM_BusiestLevelFrameBuildAndDraw)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
 
 // The window loop's own cost per map frame without drawing: the window's
 // events and one engine frame (the dummy video driver, no display needed).

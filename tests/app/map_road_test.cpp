@@ -34,7 +34,9 @@
 #include "platform/ui/draw_list.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "screens/downloads/bundle_game_play_manager.h"
+#include "screens/localization/i18n_extension.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/ui_constants.h"
 #include "screens/rating/ui_support.h"
@@ -176,6 +178,8 @@ TEST_F(MapRoadTest, FromTheMapThroughALevelAndTheHotelListIntoHotelTwo) {
   UIGameReward* box = engine::FindObjectOfType<UIGameReward>();
   ASSERT_TRUE(Until([box] { return box->txtTap->activeSelf(); }));
   Shoot("map_hotel2_reward.png");
+  EXPECT_EQ(box->txtTap->GetComponent<engine::Text>()->text, I18nExtension::GetTextI18n("tap_to_claim"))
+      << "the hint is translated in the frame it shows";
   TapOn(box->btnClaim.get());
   ASSERT_TRUE(Until([&] { return Open(UIConstants::UILevelGoal) != nullptr; }));
   RunFor(0.5);

@@ -11,6 +11,8 @@ I18nParams I18nText::ListToDict(const std::vector<KeyValueObj>& xi18n_params) {
   return dict;
 }
 
-void I18nText::Start() {
+void I18nText::OnEnable() {
+  if (bound_) return;
+  bound_ = true;
   I18nManager::Instance()->SetLabelTerm(GetComponent<engine::Text>(), key, ListToDict(i18n_params));
 }

@@ -26,7 +26,8 @@ struct KeyValueObj {
 };
 
 // Binds the text label of its object to a term with parameters, both set in
-// the template, when it starts.
+// the template, when it is first enabled: a label shown in the middle of a
+// frame then never draws its raw key.
 class I18nText : public engine::Component {
  public:
   std::string key;
@@ -41,5 +42,8 @@ class I18nText : public engine::Component {
   static I18nParams ListToDict(const std::vector<KeyValueObj>& xi18n_params);
 
  protected:
-  void Start() override;
+  void OnEnable() override;
+
+ private:
+  bool bound_ = false;
 };
