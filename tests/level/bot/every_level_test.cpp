@@ -34,12 +34,12 @@ using testing_support::LevelDriver;
 
 // Levels the scripted player does not win yet, with the upgrades a player
 // owns by then: it falls short of the goal, or misses a guest or an order on
-// a level that forbids it. The floor's one main character cannot keep up with
-// the orders and the cleaning of these levels (see the report of the run in
-// each skipped case). They are still played; one that is won fails here so
-// that it leaves this list.
+// a level that forbids it (see the report of the run in each skipped case).
+// They are still played; one that is won fails here so that it leaves this
+// list. Hotel 1 has none since its levels were retuned for one main
+// character.
 bool NotWonYet(int hotel, int level) {
-  static const std::set<int> hotel1 = {8, 9, 10, 11, 13, 14, 16, 17, 19, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
+  static const std::set<int> hotel1 = {};
   return hotel == 1 && hotel1.contains(level);
 }
 
