@@ -176,9 +176,17 @@ class WindowScreenshotTest : public testing_support::EngineTest {
 
   std::string active() { return eng().activeSceneName(); }
 
+  // The tutorial's speech bubble (the floor's order bubbles share its name)
+  // is drawn from its frame, not as a plain box.
+  static void ExpectTheSpeechBubbleDrawn(const std::vector<DrawItem>& items) {
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const DrawItem& i) {
+      return i.name == "Bubble" && i.sprite && i.sprite->name == "bubble_frame";
+    }));
+  }
+
   // Draws the current frame, keeps it as an artefact and checks every plain
   // colour widget and every sprite image against the image, and that no
-  // sprite is a placeholder without art; returns the items drawn.
+  // sprite or skeleton is a placeholder without art; returns the items drawn.
   std::vector<DrawItem> Shoot(const std::string& fileName, const std::vector<std::string>& mustShow) {
     std::vector<DrawItem> items = engine::DrawList::Build();
     frame_.Render(items, eng().screenWidth(), eng().screenHeight());
@@ -211,6 +219,8 @@ class WindowScreenshotTest : public testing_support::EngineTest {
       }
       for (const engine::DrawPart& part : item.parts)
         EXPECT_TRUE(part.sprite && part.sprite->texture) << fileName << ": " << item.name << "/" << part.name;
+      if (item.kind == DrawItem::Kind::Skeleton)
+        EXPECT_FALSE(item.parts.empty()) << fileName << ": " << item.name << " is a skeleton drawn as a box";
       for (float u : {0.3f, 0.4f, 0.5f, 0.6f, 0.7f})
         for (float v : {0.3f, 0.4f, 0.5f, 0.6f, 0.7f}) {
           const Vector2 p = sdl_test::PointIn(item, u, v);
@@ -429,7 +439,8 @@ TEST_F(WindowScreenshotTest, ANewPlayersFirstLevelOpensWithTheLessonPointingAtTh
   };
   ASSERT_TRUE(driver().RunUntil([&] { return step() >= 2; }, 40));
   RunFor(0.5);
-  std::vector<DrawItem> items = Shoot("level_tutorial.png", {"Cover", "Bubble", "GirlLeft"});
+  std::vector<DrawItem> items = Shoot("level_tutorial.png", {"Cover", "GirlLeft"});
+  ExpectTheSpeechBubbleDrawn(items);
   engine::EventSystem::Current().Tap(sdl_test::PointIn(sdl_test::ItemNamed(items, "checkin_desk"), 0.5f, 0.5f));
   // The receptionist checks the guest in and the hand moves on to a room.
   EXPECT_TRUE(driver().RunUntil([&] { return step() >= 4; }, 5));
@@ -466,7 +477,8 @@ TEST_F(WindowScreenshotTest, TheFocusOverlayDimsTheMapAroundAButtonAndOnlyItsHol
   TutorialManager::Instance()->ShowBubble(bubble);
   RunFor(0.5);
 
-  std::vector<DrawItem> items = Shoot("tutorial_focus.png", {"Cover", "Bubble", "GirlLeft"});
+  std::vector<DrawItem> items = Shoot("tutorial_focus.png", {"Cover", "GirlLeft"});
+  ExpectTheSpeechBubbleDrawn(items);
   const DrawItem& cover = sdl_test::ItemNamed(items, "Cover");
   ASSERT_EQ(cover.holes.size(), 1u);
   const DrawItem& button = sdl_test::ItemNamed(items, "BtnAchievement");
@@ -513,7 +525,8 @@ TEST_F(WindowScreenshotTest, TheFirstMapTutorialWelcomesThenLeadsToPlayWithTheMo
   engine::EventSystem::Current().Tap(sdl_test::PointIn(sdl_test::ItemNamed(welcome, "HotelName"), 0.5f, 0.5f));
   RunFor(0.6);
 
-  std::vector<DrawItem> items = Shoot("map_tutorial.png", {"Cover", "Bubble"});
+  std::vector<DrawItem> items = Shoot("map_tutorial.png", {"Cover"});
+  ExpectTheSpeechBubbleDrawn(items);
   const DrawItem& play = sdl_test::ItemNamed(items, "BtnPlay");
   const DrawItem& cover = sdl_test::ItemNamed(items, "Cover");
   ASSERT_EQ(cover.holes.size(), 1u);
@@ -561,6 +574,7 @@ TEST_F(WindowScreenshotTest, TheFirstLevelPausesResumesAndLeavesItsLosePopupForT
 
 // A won level's popup over the floor, with its stars and its coins.
 TEST_F(WindowScreenshotTest, AWonLevelShowsItsWinPopupOverTheFloor) {
+  GamePlay::TutorialController::MarkDone(1, 1);  // a player who has had the lesson
   app::BuildGame(eng());
   ASSERT_TRUE(driver().RunUntil([&] { return active() == "GamePlay"; }, 6));
   ASSERT_TRUE(driver().RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIGoal); }, 6));

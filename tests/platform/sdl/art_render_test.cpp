@@ -239,4 +239,48 @@ TEST_F(ArtRenderTest, TheFloorsPeopleMoveInEachAnimation) {
   std::cout << "screenshot: " << png.string() << "\n";
 }
 
+// The skeletons of the tutorial hand, the boosters, the thank-you and the
+// delivery box: each animation drawn at five moments across its length.
+TEST_F(ArtRenderTest, TheEffectSkeletonsMoveInEachAnimation) {
+  struct Move {
+    const char* skeleton;
+    const char* animation;
+    float duration;
+  };
+  const Move moves[] = {
+      {"TutorialHand", "animation", 0.8f},  {"Booster", "Idle", 1.2f},        {"Booster", "Use", 0.8f},
+      {"ThankYou", "Thank_Good_Job", 1.2f}, {"ThankYou", "Thank_Nice", 1.0f}, {"ThankYou", "Thank_Thank", 1.1f},
+      {"ThankYou", "Thank_Yeah", 0.9f},     {"UpgradeBox", "unbox", 3.0f},    {"UpgradeBox", "unbox2", 1.0f},
+      {"UpgradeBox", "idle", 1.5f}};
+  constexpr float kRun = 1;  // seconds stepped; each graphic's time scale picks its moment
+  engine::Object* canvas = OverlayCanvas("Canvas");
+  std::vector<std::string> names;
+  for (size_t row = 0; row < std::size(moves); ++row)
+    for (int col = 0; col < 5; ++col) {
+      names.push_back(std::string(moves[row].skeleton) + "/" + moves[row].animation + "/" + std::to_string(col));
+      engine::Object* o =
+          UiObject(canvas, names.back(), RectSpec().Pos({-400.0f + 200 * col, 855.0f - 190 * row}).Size({150, 150}));
+      o->transform()->set_localScale({0.55f, 0.55f, 1});
+      o->SetActive(false);
+      auto* graphic = o->AddComponent<engine::SkeletonGraphic>();
+      graphic->skeletonDataAsset = std::string("Skeletons/") + moves[row].skeleton;
+      graphic->startingAnimation = moves[row].animation;
+      graphic->timeScale = (0.1f + 0.2f * col) * moves[row].duration / kRun;
+      o->SetActive(true);
+    }
+  EXPECT_TRUE(log().Errors().empty());
+  for (int i = 0; i < 10; ++i) Step(kRun / 10);
+  auto items = engine::DrawList::Build();
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const engine::DrawItem& item = sdl_test::ItemNamed(items, name);
+    ASSERT_FALSE(item.parts.empty());
+    for (const engine::DrawPart& part : item.parts) EXPECT_TRUE(part.sprite && part.sprite->texture) << part.name;
+  }
+  frame_.Render(items, 1080, 1920);
+  const std::filesystem::path png = sdl_test::ArtefactPath("effect_skeletons.png");
+  frame_.SavePng(png);
+  std::cout << "screenshot: " << png.string() << "\n";
+}
+
 }  // namespace
