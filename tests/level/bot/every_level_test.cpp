@@ -45,8 +45,8 @@ bool NotWonYet(int hotel, int level) {
   static const std::set<int> hotel1 = {};
   // Hotels 2 and 3 are played with their starting upgrades (the progress
   // knows no prices of theirs); guests wait for a free room a third of the time.
-  static const std::set<int> hotel2 = {6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
-  static const std::set<int> hotel3 = hotel2;
+  static const std::set<int> hotel2 = {6, 8, 9, 12, 13, 15, 16, 17, 20};
+  static const std::set<int> hotel3 = {6, 8, 10, 12, 13, 16, 17, 18, 19, 20};
   return (hotel == 1 && hotel1.contains(level)) || (hotel == 2 && hotel2.contains(level)) ||
          (hotel == 3 && hotel3.contains(level));
 }
