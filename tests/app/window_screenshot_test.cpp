@@ -46,6 +46,7 @@
 #include "screens/tutorial/tutorial_manager.h"
 #include "screens/tutorial/ui_focus_helper.h"
 #include "support/engine_fixture.h"
+#include "support/game/scenario.h"
 #include "support/level_driver.h"
 #include "support/temp_dir.h"
 
@@ -162,16 +163,8 @@ class WindowScreenshotTest : public testing_support::EngineTest {
   // today's daily bonus claimed: the start screen shows its loading bar,
   // then the map.
   void ReturningPlayer() {
-    DataManager::Get()->GetDataHotel(1)->SetLevel(3);
+    testing_support::Scenario::ReturningPlayer().AtHotel(1, 3).Offline().Apply(fakes());
     DailyBonusManager::SaveDailyBonusState();
-    DataManager::Get()->download.SetInt(DownloadDefine::RemoteKey, 5);
-    ModelDownload descriptor;
-    descriptor.file_key = DownloadDefine::RemoteKey;
-    descriptor.file_name = "remote_list.json";
-    descriptor.path_download = "http://127.0.0.1:9/unused";
-    descriptor.path_save = "remote_config";
-    descriptor.version = 5;
-    fakes().analytics->SetActiveValue(DownloadDefine::RemoteValueName, JsonUtils::SerializeObject(descriptor));
   }
 
   std::string active() { return eng().activeSceneName(); }
