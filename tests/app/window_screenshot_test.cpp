@@ -12,6 +12,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game_app.h"
@@ -172,9 +173,18 @@ class WindowScreenshotTest : public testing_support::EngineTest {
   // The tutorial's speech bubble (the floor's order bubbles share its name)
   // is drawn from its frame, not as a plain box.
   static void ExpectTheSpeechBubbleDrawn(const std::vector<DrawItem>& items) {
-    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const DrawItem& i) {
-      return i.name == "Bubble" && i.sprite && i.sprite->name == "bubble_frame";
-    }));
+    ExpectDrawnFrom(items, {{"Bubble", "bubble_frame"}});
+  }
+
+  // Sliced art is beyond the colour checks: each named item (one of those
+  // sharing the name) is drawn from its sprite instead of as a plain box.
+  static void ExpectDrawnFrom(const std::vector<DrawItem>& items,
+                              const std::vector<std::pair<std::string, std::string>>& nameAndSprite) {
+    for (const auto& [name, sprite] : nameAndSprite)
+      EXPECT_TRUE(
+          std::any_of(items.begin(), items.end(),
+                      [&](const DrawItem& i) { return i.name == name && i.sprite && i.sprite->name == sprite; }))
+          << name << " drawn from " << sprite;
   }
 
   // Draws the current frame, keeps it as an artefact and checks every plain
@@ -321,7 +331,14 @@ TEST_F(WindowScreenshotTest, TheMapsUpgradesButtonOpensTheListAndABoughtLevelIsH
   tap("BtnUpgrade");
   RunFor(0.6);
   ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIUpgrade));
-  std::vector<DrawItem> list = Shoot("upgrades.png", {"PictureFrame", "BtnUpgrade", "Detail"});
+  std::vector<DrawItem> list = Shoot("upgrades.png", {"CostIcon"});
+  ExpectDrawnFrom(list, {{"Root", "popup_bg"},
+                         {"Detail", "panel_light"},
+                         {"PictureFrame", "slot_dark"},
+                         {"BtnUpgrade", "btn_green"},
+                         {"BtnClose", "btn_close"},
+                         {"Black", "star_slot"},     // a level still to buy
+                         {"Root", "panel_light"}});  // a row of the list
   EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const DrawItem& item) { return item.text == "Check-in Desk"; }));
 
   tap("BtnUpgrade");  // the desk's next level: 300 coins, delivered at once
