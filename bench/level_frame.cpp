@@ -70,8 +70,8 @@ class LevelRun {
 // queueing and leaving as the level times them (nobody serves them, and the
 // rules that would end the level at the first guest lost are off). The
 // first ten seconds, which load the pictures, are not measured. The rate is
-// level seconds per wall-clock second. Unserved, its guests are all gone
-// after about 100 s, so the 80 s measured are all play.
+// level seconds per wall-clock second. Its guests keep arriving, one every
+// 14 to 15 s, for most of its clock, so the 80 s measured are all play.
 void BM_BusiestLevelFrame(benchmark::State& state) {
   LevelRun run(kBusiest, [](GamePlay::LevelData& level) { level.no_banished = level.no_expire = level.no_trash = 0; });
   if (!run.ok()) {

@@ -37,12 +37,12 @@ using testing_support::LevelDriver;
 
 // Levels the scripted player does not win yet, with the upgrades a player
 // owns by then: it falls short of the goal, or misses a guest or an order on
-// a level that forbids it. The floor's one main character cannot keep up with
-// the orders and the cleaning of these levels (see the report of the run in
-// each skipped case). They are still played; one that is won fails here so
-// that it leaves this list.
+// a level that forbids it (see the report of the run in each skipped case).
+// They are still played; one that is won fails here so that it leaves this
+// list. Hotel 1 has none since its levels were retuned for one main
+// character.
 bool NotWonYet(int hotel, int level) {
-  static const std::set<int> hotel1 = {8, 9, 10, 11, 13, 14, 16, 17, 19, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
+  static const std::set<int> hotel1 = {};
   // Hotels 2 and 3 are played with their starting upgrades (the progress
   // knows no prices of theirs); guests wait for a free room a third of the time.
   static const std::set<int> hotel2 = {6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
