@@ -32,6 +32,9 @@ struct HotelPrices {
 
 std::optional<HotelPrices> PricesOf(int hotel) {
   if (hotel == 1) return HotelPrices{2, "room_1", {"coffee_machine", "sandwich_maker"}};
+  // Hotel 2's cake slices are left out: a lower bound is what the pay rule needs.
+  if (hotel == 2) return HotelPrices{2, "room_1", {"tea_urn", "cake_display"}};
+  if (hotel == 3) return HotelPrices{2, "room_1", {"cocoa_machine", "soup_pot"}};
   return std::nullopt;
 }
 

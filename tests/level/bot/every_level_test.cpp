@@ -39,14 +39,11 @@ using testing_support::LevelDriver;
 // owns by then: it falls short of the goal, or misses a guest or an order on
 // a level that forbids it (see the report of the run in each skipped case).
 // They are still played; one that is won fails here so that it leaves this
-// list. Hotel 1 has none since its levels were retuned for one main
-// character.
+// list. None is left since the levels were retuned for one main character.
 bool NotWonYet(int hotel, int level) {
   static const std::set<int> hotel1 = {};
-  // Hotels 2 and 3 are played with their starting upgrades (the progress
-  // knows no prices of theirs); guests wait for a free room a third of the time.
-  static const std::set<int> hotel2 = {6, 8, 9, 12, 13, 15, 16, 17, 20};
-  static const std::set<int> hotel3 = {6, 8, 10, 12, 13, 16, 17, 18, 19, 20};
+  static const std::set<int> hotel2 = {};
+  static const std::set<int> hotel3 = {};
   return (hotel == 1 && hotel1.contains(level)) || (hotel == 2 && hotel2.contains(level)) ||
          (hotel == 3 && hotel3.contains(level));
 }
