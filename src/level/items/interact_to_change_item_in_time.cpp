@@ -30,13 +30,9 @@ void InteractToChangeItemInTime::DoMainChar() {
     StaffWork::RefuseMissing(player, data->itemRequire, data->touchHelperId);
     return;
   }
-  ShowFoodTimer* timer = showTimerItem.get();
-  if (!timer) {
-    StaffWork::Release(player);
-    return;
-  }
-  const float t = timer->GetTimePlay();
-  timer->Play(t);
+  const std::optional<float> time = StaffWork::PlayTimer(showTimerItem.get(), player);
+  if (!time) return;
+  const float t = *time;
   player->DoingInTime(t);
   engine::Ref<InteractToChangeItemInTime> self(this);
   StartWork(t, [self] {

@@ -34,13 +34,9 @@ void InteractToDo::DoMainChar() {
     player->HandleHandFull();
     return;
   }
-  ShowFoodTimer* timer = showTimerItem.get();
-  if (!timer) {
-    StaffWork::Release(player);
-    return;
-  }
-  const float t = timer->GetTimePlay();
-  timer->Play(t);
+  const std::optional<float> time = StaffWork::PlayTimer(showTimerItem.get(), player);
+  if (!time) return;
+  const float t = *time;
   if (SkeletonAnimator* animator = skeletonAnimator.get()) {
     const StateFlow* flow = stateFlow.get();
     if (const FlowData* next = flow ? flow->GetFlowData(animator->GetCurrentAnim()) : nullptr) {

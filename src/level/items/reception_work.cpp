@@ -46,13 +46,9 @@ bool InteractToCreatOtherItem::HandleReception() {
 
 void InteractToCreatOtherItem::Reception() {
   ReceptionistController* receptionist = ReceptionistController::Instance();
-  ShowFoodTimer* timer = showTimerItem.get();
-  if (!timer) {
-    StaffWork::Release(receptionist);
-    return;
-  }
-  const float t = timer->GetTimePlay();
-  timer->Play(t);
+  const std::optional<float> time = StaffWork::PlayTimer(showTimerItem.get(), receptionist);
+  if (!time) return;
+  const float t = *time;
   if (receptionist) receptionist->DoingInTime(t);
   engine::Ref<InteractToCreatOtherItem> self(this);
   StartWork(t, [self] {
@@ -111,14 +107,10 @@ void ServeInTime::DoReception() {
       }
     }
   }
-  ShowFoodTimer* timer = showTimerItem.get();
-  if (!timer) {
-    LogManager::Log("show timer null");
-    StaffWork::Release(receptionist);
-    return;
-  }
-  const float t = timer->GetTimePlay();
-  timer->Play(t);
+  if (!showTimerItem.get()) LogManager::Log("show timer null");
+  const std::optional<float> time = StaffWork::PlayTimer(showTimerItem.get(), receptionist);
+  if (!time) return;
+  const float t = *time;
   receptionist->DoingInTime(t);
   engine::Ref<CustomerController> served(guest);
   engine::Ref<engine::Object> stock(unit);

@@ -3,6 +3,7 @@
 #include "level/effects/touch_helper.h"
 #include "level/floor/game_play_config.h"
 #include "level/game_play_manager.h"
+#include "level/visuals/show_food_timer.h"
 #include "platform/tween/tweens.h"
 
 namespace GamePlay::StaffWork {
@@ -17,6 +18,16 @@ void Release(StaffCharacter* staff) {
   if (!staff) return;
   staff->SetAnimationAfterDoing();
   staff->SetStatus(CharacterStatus::Free);
+}
+
+std::optional<float> PlayTimer(ShowFoodTimer* timer, StaffCharacter* staff) {
+  if (!timer) {
+    Release(staff);
+    return std::nullopt;
+  }
+  const float t = timer->GetTimePlay();
+  timer->Play(t);
+  return t;
 }
 
 const FoodInfor* Food(const std::string& nameCode) {

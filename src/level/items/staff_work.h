@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "level/characters/player_controller.h"
 #include "level/characters/receptionist_controller.h"
@@ -9,6 +10,8 @@
 
 namespace GamePlay {
 
+class ShowFoodTimer;
+
 // Helpers of the items whose work a staff member does.
 namespace StaffWork {
 
@@ -16,6 +19,9 @@ namespace StaffWork {
 engine::Tween StartDelay(engine::Entity* owner, float seconds, std::function<void()> onDone);
 // Ends an action: idle pose and free for the next one.
 void Release(StaffCharacter* staff);
+// Starts the item's work timer and gives its time; without a timer the
+// staff member is released and there is no time.
+std::optional<float> PlayTimer(ShowFoodTimer* timer, StaffCharacter* staff);
 // The food record of a step code on this floor, or nothing.
 const FoodInfor* Food(const std::string& nameCode);
 // The touch hint of that id, -1 for none.
